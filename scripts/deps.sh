@@ -7,12 +7,12 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg-dev
-  fonts-wqy-zenhei
+  fonts-wqy-zenhei fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb x11-utils xdotool imagemagick
+    xvfb x11-utils xdotool imagemagick libx11-dev locales
   )
 fi
 

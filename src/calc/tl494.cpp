@@ -1,0 +1,48 @@
+#include "tl494.h"
+
+#include "numtext/fpenv.h"
+#include "numtext/numtext.h"
+#include "reading.h"
+
+namespace calc {
+
+namespace {
+
+constexpr long double kRcCoefficient = 1.1L;
+// Ohms times picofarads are picoseconds: 10^9 / P is the frequency in kHz.
+constexpr long double kRcKilohertz = 1000000000.0L;
+constexpr long double kOutputKilohertz = 500000000.0L;  // the output runs at half the RC frequency
+constexpr int kDecimals = 4;
+
+}  // namespace
+
+Outcome tl494(const Tl494Input& input) {
+    using detail::ohmFactor;
+    using detail::picofaradFactor;
+    using detail::readDouble;
+    using detail::scaled;
+
+    if (input.rt.empty()) {
+        return Outcome::stopWith(Prompt::Warning, "请输入RT!", "Edit16");
+    }
+    if (input.ct.empty()) {
+        return Outcome::stopWith(Prompt::Warning, "请输入CT!", "Edit17");
+    }
+
+    // No check of its own for zero: the division by zero is this page's answer.
+    double rt = readDouble(input.rt);
+    double ct = readDouble(input.ct);
+
+    rt = scaled(rt, ohmFactor(input.rtUnit));
+    ct = scaled(ct, picofaradFactor(input.ctUnit));
+
+    const long double ohmPicofarads = static_cast<long double>(rt) * ct;
+    const long double q = fpenv::divide(kRcCoefficient, ohmPicofarads);
+
+    return Outcome::results({
+        {"Edit18", numtext::writeFixed(kDecimals, q * kRcKilohertz)},
+        {"Edit19", numtext::writeFixed(kDecimals, q * kOutputKilohertz)},
+    });
+}
+
+}  // namespace calc

@@ -1,0 +1,139 @@
+// The separator taken from the environment, and independence from the C
+// library's global locale. A German locale is compiled into a private folder
+// for these tests, since the machine need not have one installed.
+
+#include <gtest/gtest.h>
+#include <locale.h>
+#include <stdlib.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "numtext/numtext.h"
+#include "separator_guard.h"
+
+// glibc's newlocale never frees the list it splits LOCPATH into (a few bytes
+// per call); only these tests set LOCPATH, so the leak checker may ignore it.
+extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+
+namespace {
+
+constexpr const char* kCommaLocale = "de_DE.UTF-8";
+const char* const kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
+
+class LocaleEnvironment : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("numtext-locales-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder_);
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / kCommaLocale).string() +
+                                    "' >/dev/null 2>&1";
+        available_ = std::system(command.c_str()) == 0;
+    }
+
+    static void TearDownTestSuite() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+
+    void SetUp() override {
+        for (const char* name : kVariables) {
+            const char* value = std::getenv(name);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+        }
+        setenv("LOCPATH", folder_.c_str(), 1);
+    }
+
+    void TearDown() override {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+        setlocale(LC_ALL, "C");
+    }
+
+    void requireCommaLocale() {
+        if (!available_) {
+            GTEST_SKIP() << "localedef could not build " << kCommaLocale;
+        }
+    }
+
+    static void setOrUnset(const char* name, const char* value) {
+        if (value) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+
+    static inline std::filesystem::path folder_;
+    static inline bool available_ = false;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+struct EnvironmentCase {
+    const char* name;
+    const char* lcAll;  // nullptr: unset
+    const char* lcNumeric;
+    const char* lang;
+    char expected;
+};
+
+const EnvironmentCase kEnvironmentCases[] = {
+    {"nothing set", nullptr, nullptr, nullptr, '.'},
+    {"LANG alone", nullptr, nullptr, kCommaLocale, ','},
+    {"LC_NUMERIC over LANG", nullptr, kCommaLocale, "C", ','},
+    {"LC_NUMERIC C over LANG", nullptr, "C", kCommaLocale, '.'},
+    {"LC_ALL over everything", "C", kCommaLocale, kCommaLocale, '.'},
+    {"LC_ALL German", kCommaLocale, "C", "C", ','},
+    {"empty LC_ALL is skipped", "", kCommaLocale, nullptr, ','},
+    {"empty LC_NUMERIC is skipped", "", "", kCommaLocale, ','},
+    {"unknown locale", nullptr, "xx_NOWHERE.UTF-8", kCommaLocale, '.'},
+    {"C.UTF-8", "C.UTF-8", nullptr, nullptr, '.'},
+};
+
+TEST_F(LocaleEnvironment, SeparatorFollowsTheFirstNonEmptyVariable) {
+    requireCommaLocale();
+    for (const EnvironmentCase& c : kEnvironmentCases) {
+        setOrUnset("LC_ALL", c.lcAll);
+        setOrUnset("LC_NUMERIC", c.lcNumeric);
+        setOrUnset("LANG", c.lang);
+        EXPECT_EQ(numtext::separatorFromEnvironment(), c.expected) << c.name;
+    }
+}
+
+// Qt sets the global locale from the environment at start-up; the readers
+// and writers must still use only our own separator.
+TEST_F(LocaleEnvironment, GlobalLocaleDoesNotLeakIn) {
+    requireCommaLocale();
+    setenv("LC_ALL", kCommaLocale, 1);
+    ASSERT_NE(setlocale(LC_ALL, ""), nullptr);
+    {
+        const numtext_test::SeparatorGuard separator('.');
+        EXPECT_EQ(numtext::readDecimal("1.5"), 1.5L);
+        EXPECT_EQ(numtext::readDecimal("12345678901234567890.5e-3"), 12345678901234567890.5e-3L);
+        EXPECT_EQ(numtext::writeFixed(2, 1.5L), "1.50");
+        EXPECT_EQ(numtext::writeFixed(2, 1.5e19L), "1.5E19");
+    }
+    {
+        const numtext_test::SeparatorGuard separator(',');
+        EXPECT_EQ(numtext::readDecimal("1,5"), 1.5L);
+        EXPECT_EQ(numtext::readDecimal("12345678901234567890,5e-3"), 12345678901234567890.5e-3L);
+        EXPECT_EQ(numtext::writeFixed(4, 0.5L), "0,5000");
+    }
+}
+
+TEST(DecimalSeparatorSetting, KeepsWhatWasSet) {
+    const numtext_test::SeparatorGuard separator(',');
+    EXPECT_EQ(numtext::decimalSeparator(), ',');
+    numtext::setDecimalSeparator('.');
+    EXPECT_EQ(numtext::decimalSeparator(), '.');
+}
+
+}  // namespace
