@@ -1,1 +1,54 @@
-# filled in by its owner
+# The windows: the toolkit layer over Qt Widgets, the forms, and the program.
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+set(QUENLOR_TOOLKIT_SOURCES
+  toolkit/TApplication.h toolkit/TApplication.cpp
+  toolkit/TForm.h toolkit/TForm.cpp
+  toolkit/TEdit.h toolkit/TEdit.cpp
+  toolkit/typed_character.h toolkit/typed_character.cpp
+  toolkit/TButton.h toolkit/TButton.cpp
+  toolkit/TComboBox.h toolkit/TComboBox.cpp
+  toolkit/TLabel.h toolkit/TLabel.cpp
+  toolkit/TImage.h toolkit/TImage.cpp
+  toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h toolkit/TScrollBox.h
+  toolkit/TPageControl.h
+  toolkit/dialogs.h toolkit/dialogs.cpp
+  toolkit/plain_message.h toolkit/plain_message.cpp
+  toolkit/failure_report.h toolkit/failure_report.cpp
+)
+add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
+target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
+# The failure classes and the decimal separator setting come from numtext.
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext)
+set_target_properties(toolkit PROPERTIES AUTOMOC ON)
+quenlor_warnings(toolkit)
+
+add_library(quenlor_ui STATIC
+  Unit1.h Unit1.cpp
+  Unit2.h Unit2.cpp
+  Unit3.h Unit3.cpp
+  startup.h startup.cpp
+  ${PROJECT_SOURCE_DIR}/res/Unit1.ui
+  ${PROJECT_SOURCE_DIR}/res/Unit2.ui
+  ${PROJECT_SOURCE_DIR}/res/Unit3.ui
+)
+# Consumers include Unit1.h, which includes the header uic generates.
+target_include_directories(quenlor_ui PUBLIC ${PROJECT_SOURCE_DIR}/src
+  ${CMAKE_CURRENT_BINARY_DIR}/quenlor_ui_autogen/include)
+target_link_libraries(quenlor_ui PUBLIC toolkit calc)
+set_target_properties(quenlor_ui PROPERTIES
+  AUTOMOC ON
+  AUTOUIC ON
+  AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/res)
+# Linked as an object library into every consumer, so the pictures are never dropped.
+qt_add_resources(quenlor_ui quenlor_pictures
+  PREFIX /
+  BASE ${PROJECT_SOURCE_DIR}/res
+  FILES
+    ${PROJECT_SOURCE_DIR}/res/pictures/quenlor.ico
+    ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula.bmp)
+quenlor_warnings(quenlor_ui)
+
+add_executable(quenlor Project1.cpp)
+target_link_libraries(quenlor PRIVATE quenlor_ui)
+quenlor_warnings(quenlor)

@@ -1,0 +1,97 @@
+#include "toolkit/TApplication.h"
+
+#include <QFont>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "numtext/failures.h"
+#include "numtext/numtext.h"
+#include "toolkit/TForm.h"
+#include "toolkit/failure_report.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The forms ask for fonts this system does not have; these installed fonts
+// carry every character the interface shows.
+void substituteFonts() {
+    QFont::insertSubstitutions(QStringLiteral("宋体"),
+                               {QStringLiteral("WenQuanYi Zen Hei")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei")});
+}
+
+void takeDecimalSeparator() {
+    numtext::setDecimalSeparator(numtext::separatorFromEnvironment());
+}
+
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    Application = this;
+    setQuitOnLastWindowClosed(false);
+    // The classic style draws group captions on the frame and sunken fields,
+    // as the window descriptions were laid out for.
+    setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    substituteFonts();
+    takeDecimalSeparator();
+    setWindowIcon(QIcon(QStringLiteral(":/pictures/quenlor.ico")));
+}
+
+TApplication::~TApplication() {
+    while (!forms_.empty()) forms_.pop_back();
+    if (Application == this) Application = nullptr;
+}
+
+void TApplication::SetTitle(std::string title) {
+    title_ = std::move(title);
+}
+
+void TApplication::adopt(TForm* form) {
+    forms_.emplace_back(form);
+    if (!mainForm_) {
+        mainForm_ = form;
+        form->SetClosingEndsRun(true);
+    }
+}
+
+int TApplication::Run() {
+    if (mainForm_) mainForm_->show();
+    exec();
+    return 0;
+}
+
+void TApplication::HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        reportCurrentException();
+    }
+}
+
+void TApplication::reportCurrentException() {
+    try {
+        throw;
+    } catch (const EAbort&) {
+    } catch (const std::exception& failure) {
+        ShowFailure(failure.what());
+    } catch (...) {
+        ShowFailure("Unknown failure");
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+    // Backstop for a failure that escapes outside HandleEvent: no failure ends the process.
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        reportCurrentException();
+        return false;
+    }
+}
+
+bool TApplication::event(QEvent* event) {
+    if (event->type() == QEvent::LocaleChange) takeDecimalSeparator();
+    return QApplication::event(event);
+}

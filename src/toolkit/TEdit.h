@@ -1,0 +1,36 @@
+#pragma once
+// A single-line edit field whose OnKeyPress sees every typed character first
+// and may swallow it by setting it to 0.
+
+#include <QColor>
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+class TEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ Color WRITE setColor)
+public:
+    using KeyPressHandler = std::function<void(TEdit& sender, unsigned char& key)>;
+
+    explicit TEdit(QWidget* parent = nullptr);
+
+    std::string Text() const;
+    void SetText(const std::string& text);
+    int SelStart() const;
+    int SelLength() const;
+    void SetFocus();
+
+    QColor Color() const;
+    void setColor(const QColor& color);
+
+    KeyPressHandler OnKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    bool letThrough(unsigned char typed);
+};

@@ -1,0 +1,74 @@
+#include "toolkit/TForm.h"
+
+#include <cmath>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QScreen>
+
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint) {
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+}
+
+std::string TForm::Caption() const {
+    return windowTitle().toStdString();
+}
+
+void TForm::SetCaption(const std::string& caption) {
+    setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::UseDesignDensity() {
+    constexpr double kDesignPixelsPerPoint = 96.0 / 72.0;
+    QList<QWidget*> widgets = findChildren<QWidget*>();
+    widgets.prepend(this);
+    for (QWidget* widget : widgets) {
+        if (!widget->testAttribute(Qt::WA_SetFont)) continue;
+        QFont font = widget->font();
+        if (font.pointSizeF() <= 0) continue;
+        font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kDesignPixelsPerPoint)));
+        widget->setFont(font);
+    }
+}
+
+void TForm::ShowModal() {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    loop.exec();
+    modalLoop_ = nullptr;
+    setWindowModality(Qt::NonModal);
+    if (active && active->isVisible()) active->activateWindow();
+}
+
+void TForm::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
+            QRect area = geometry();
+            area.moveCenter(screen->availableGeometry().center());
+            setGeometry(area);
+        }
+    }
+    QWidget::showEvent(event);
+}
+
+void TForm::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (modalLoop_) modalLoop_->quit();
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    if (closingEndsRun_ && event->isAccepted()) QCoreApplication::quit();
+}

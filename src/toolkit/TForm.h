@@ -1,0 +1,35 @@
+#pragma once
+// A top-level window of fixed client size with a single fixed border:
+// minimise and close, no maximise; centred on the screen when first shown.
+
+#include <QWidget>
+#include <string>
+
+class TForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm(QWidget* parent = nullptr);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    // The descriptions give font sizes in points at 96 pixels per inch; this
+    // turns them into pixels so that text keeps its size on any screen.
+    void UseDesignDensity();
+
+    // Shows the window modal to the application; returns once it is hidden.
+    void ShowModal();
+
+    // The main form ends the application's run when it is closed.
+    void SetClosingEndsRun(bool ends) { closingEndsRun_ = ends; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool centred_ = false;
+    bool closingEndsRun_ = false;
+    class QEventLoop* modalLoop_ = nullptr;
+};

@@ -1,0 +1,53 @@
+#pragma once
+// Shows a picture: optionally centred, shrunk in proportion when larger than
+// the control, stretched, or with white drawn transparent.
+
+#include <QPixmap>
+#include <QWidget>
+
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool center READ Center WRITE setCenter)
+    Q_PROPERTY(bool proportional READ Proportional WRITE setProportional)
+    Q_PROPERTY(bool stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(bool transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(bool autoSize READ AutoSize WRITE setAutoSize)
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    // A file or resource path (":/pictures/...").
+    QString Picture() const { return source_; }
+    void setPicture(const QString& source);
+    void SetPixmap(const QPixmap& pixmap);
+    const QPixmap& Pixmap() const { return original_; }
+
+    bool Center() const { return center_; }
+    void setCenter(bool on);
+    bool Proportional() const { return proportional_; }
+    void setProportional(bool on);
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool on);
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool on);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool on);
+
+    // Where the picture is drawn, in the control's coordinates.
+    QRect PictureRect() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    QString source_;
+    QPixmap original_;
+    QPixmap shown_;
+    bool center_ = false;
+    bool proportional_ = false;
+    bool stretch_ = false;
+    bool transparent_ = false;
+    bool autoSize_ = false;
+};

@@ -1,0 +1,31 @@
+#include "toolkit/TLabel.h"
+
+TLabel::TLabel(QWidget* parent) : QLabel(parent) {
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
+std::string TLabel::Caption() const {
+    return text().toStdString();
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    setText(QString::fromStdString(caption));
+    if (autoSize_) adjustSize();
+}
+
+QColor TLabel::Color() const {
+    return palette().color(QPalette::Window);
+}
+
+void TLabel::setColor(const QColor& color) {
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, color);
+    setPalette(colours);
+    setAutoFillBackground(true);
+}
+
+void TLabel::setAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    if (autoSize_) adjustSize();
+}

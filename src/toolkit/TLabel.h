@@ -1,0 +1,26 @@
+#pragma once
+// A static text: background colour, alignment, fixed size or sized to its text.
+
+#include <QColor>
+#include <QLabel>
+#include <string>
+
+class TLabel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(QColor color READ Color WRITE setColor)
+    Q_PROPERTY(bool autoSize READ AutoSize WRITE setAutoSize)
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+
+    QColor Color() const;
+    void setColor(const QColor& color);
+
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+
+private:
+    bool autoSize_ = false;
+};

@@ -1,0 +1,62 @@
+#include "toolkit/dialogs.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+
+#include "numtext/failures.h"
+#include "toolkit/plain_message.h"
+
+QString ScreenText(const std::string& text) {
+    QString shown = QString::fromStdString(text);
+    shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return shown;
+}
+
+namespace {
+
+constexpr unsigned kIconMask = 0xF0;
+constexpr unsigned kIconError = 0x10;
+constexpr unsigned kIconQuestion = 0x20;
+constexpr unsigned kIconWarning = 0x30;
+constexpr unsigned kIconInformation = 0x40;
+constexpr int kIdOk = 1;
+
+QMessageBox::Icon iconFromFlags(unsigned flags) {
+    switch (flags & kIconMask) {
+        case kIconError: return QMessageBox::Critical;
+        case kIconQuestion: return QMessageBox::Question;
+        case kIconWarning: return QMessageBox::Warning;
+        case kIconInformation: return QMessageBox::Information;
+        default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int ExecModal(QDialog& box) {
+    const QPointer<QWidget> active = QApplication::activeWindow();
+    const int result = box.exec();
+    if (active && active->isVisible()) active->activateWindow();
+    return result;
+}
+
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
+               unsigned flags) {
+    QMessageBox box(iconFromFlags(flags), ScreenText(caption), ScreenText(text),
+                    QMessageBox::Ok, owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
+    ExecModal(box);
+    return kIdOk;
+}
+
+void ShowMessage(const std::string& text) {
+    PlainMessage box(ScreenText(text));
+    ExecModal(box);
+}
+
+void Abort() {
+    throw EAbort();
+}

@@ -1,0 +1,125 @@
+#include "harness.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "numtext/fpenv.h"
+#include "startup.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/plain_message.h"
+
+int RunUiTest(int argc, char** argv, QObject& test) {
+    fpenv::setUp();
+    static char programName[] = "quenlor";
+    static char* arguments[] = {programName, nullptr};
+    static int argumentCount = 1;
+    TApplication application(argumentCount, arguments);
+    CreateWindows();
+    vorlek->show();
+    if (!QTest::qWaitForWindowActive(vorlek)) qWarning("the main window did not become active");
+    return QTest::qExec(&test, argc, argv);
+}
+
+namespace {
+
+SeenBox read(QWidget* modal) {
+    SeenBox seen;
+    seen.caption = modal->windowTitle();
+    seen.modality = modal->windowModality();
+    seen.owner = modal->parentWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        seen.kind = QStringLiteral("QMessageBox");
+        seen.text = box->text();
+        seen.icon = box->icon();
+        for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
+        QAbstractButton* ok = box->buttons().value(0);
+        seen.okIsDefault = ok && box->defaultButton() == ok;
+        seen.okIsEscape = ok && box->escapeButton() == ok;
+    } else if (auto* plain = qobject_cast<PlainMessage*>(modal)) {
+        seen.kind = QStringLiteral("PlainMessage");
+        seen.text = plain->text();
+        for (QPushButton* button : plain->findChildren<QPushButton*>()) seen.buttons << button->text();
+        seen.okIsDefault = plain->okButton()->isDefault();
+        seen.okIsEscape = true;  // checked by closing with Esc
+    }
+    return seen;
+}
+
+void closeBox(QWidget* modal, CloseBy close) {
+    QWidget* target = modal->focusWidget() ? modal->focusWidget() : modal;
+    switch (close) {
+        case CloseBy::Enter: QTest::keyClick(target, Qt::Key_Return); break;
+        case CloseBy::Escape: QTest::keyClick(target, Qt::Key_Escape); break;
+        case CloseBy::Click: {
+            const auto buttons = modal->findChildren<QPushButton*>();
+            if (!buttons.isEmpty()) QTest::mouseClick(buttons.front(), Qt::LeftButton);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close) {
+    std::vector<SeenBox> seen;
+    QWidget* handled = nullptr;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == handled || !modal->isVisible()) return;
+        handled = modal;
+        seen.push_back(read(modal));
+        closeBox(modal, close);
+        if (modal->isVisible()) modal->close();  // a box that ignores the key must not hang the run
+    });
+    watch.start();
+    action();
+    watch.stop();
+    // The main window gets the keyboard back once the platform has reactivated it.
+    if (!seen.empty() && !QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
+        qWarning("no window became active after the box closed");
+    return seen;
+}
+
+void TypeCharacters(QWidget* widget, const QString& text) {
+    for (const QChar character : text) {
+        if (character.unicode() < 0x80) QTest::keyClick(widget, char(character.unicode()));
+        else QTest::sendKeyEvent(QTest::Click, widget, Qt::Key(character.toUpper().unicode()), QString(character), {});
+    }
+}
+
+void TypeInto(TEdit* field, const QString& text) {
+    QTest::mouseClick(field, Qt::LeftButton);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    TypeCharacters(field, text);
+}
+
+void PasteInto(TEdit* field, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
+    }
+}
+
+void ChooseWithKeys(TComboBox* selector, int index) {
+    selector->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(selector, Qt::Key_Home);
+    for (int step = 0; step < index; ++step) QTest::keyClick(selector, Qt::Key_Down);
+}
+
+void ResetPage() {
+    BoxesDuring([] { QTest::mouseClick(vorlek->Button2, Qt::LeftButton); });
+}

@@ -1,0 +1,52 @@
+#pragma once
+// Starts the program as its entry does, with the main window shown, and reads
+// the modal boxes that an action opens.
+
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class TEdit;
+class TComboBox;
+class QWidget;
+
+// Runs the test object against the real windows, created as at start-up.
+int RunUiTest(int argc, char** argv, QObject& test);
+
+#define QUENLOR_UI_TEST_MAIN(TestClass)          \
+    int main(int argc, char** argv) {            \
+        TestClass test;                          \
+        return RunUiTest(argc, argv, test);      \
+    }
+
+// One modal box as it was on screen.
+struct SeenBox {
+    QString kind;  // "QMessageBox" or "PlainMessage"
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons;
+    bool okIsDefault = false;
+    bool okIsEscape = false;
+    Qt::WindowModality modality = Qt::NonModal;
+    QWidget* owner = nullptr;
+};
+
+enum class CloseBy { Enter, Escape, Click };
+
+// Runs the action; every modal box it opens is read and closed as told.
+std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
+
+// Types each character as a key press carrying it, non-ASCII ones included.
+void TypeCharacters(QWidget* widget, const QString& text);
+// Puts a text into a field as the user would: click into it, select all, type.
+void TypeInto(TEdit* field, const QString& text);
+// Pastes a text through the field's own context menu.
+void PasteInto(TEdit* field, const QString& text);
+// Chooses an entry of a list-only selector with the keyboard.
+void ChooseWithKeys(TComboBox* selector, int index);
+// Empties the SG3525 page's fields and restores its selectors, as at start-up.
+void ResetPage();

@@ -1,0 +1,203 @@
+// The decimal filter as the user meets it in the SG3525 page's fields: typed
+// characters, control keys, keys without a character, pasted text and the
+// maximum length.
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QTest>
+
+#include "Unit1.h"
+#include "harness.h"
+
+namespace {
+
+constexpr int kSelectAll = -1;
+
+TEdit* fieldNamed(const QString& name) {
+    return vorlek->findChild<TEdit*>(name);
+}
+
+// Puts the field into a state without typing: text, then the caret (or the whole text selected).
+void prepare(TEdit* field, const QString& text, int caret) {
+    field->setFocus(Qt::MouseFocusReason);
+    field->setText(text);
+    if (caret == kSelectAll) field->selectAll();
+    else field->setCursorPosition(caret);
+}
+
+void addFieldRows(const char* name, const QString& before, int caret, const QString& typed,
+                  const QString& after) {
+    for (const char* field : {"Edit3", "Edit1", "Edit2"})
+        QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field) << before << caret << typed << after;
+}
+
+}  // namespace
+
+class DecimalFilter : public QObject {
+    Q_OBJECT
+
+private slots:
+    void typedCharacters_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        addFieldRows("digit into empty field", "", 0, "7", "7");
+        addFieldRows("separator into empty field refused", "", 0, ".", "");
+        addFieldRows("separator before the only digit", "7", 0, ".", ".7");
+        addFieldRows("separator over a full selection", "12", kSelectAll, ".", ".");
+        addFieldRows("second separator refused over selection", "1.5", kSelectAll, ".", "1.5");
+        addFieldRows("digit replaces a full selection", "1.5", kSelectAll, "8", "8");
+        addFieldRows("second separator refused anywhere", "1.5", 0, ".", "1.5");
+        addFieldRows("sign, exponent, comma, blank refused", "12", 2, "-e, +E", "12");
+        addFieldRows("letters refused", "", 0, "abc", "");
+        addFieldRows("typing a decimal number", "", 0, "12.50", "12.50");
+        addFieldRows("non-ASCII character refused", "1", 1, "中", "1");
+        addFieldRows("full-width digit refused", "1", 1, "５", "1");
+        addFieldRows("typed text stops at six characters", "", 0, "1234567", "123456");
+    }
+    void typedCharacters() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        TEdit* edit = fieldNamed(field);
+        prepare(edit, before, caret);
+        TypeCharacters(edit, typed);
+        QTEST(edit->text(), "after");
+    }
+
+    void backspace_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        addFieldRows("refused in the empty field", "", 0, "", "");
+        addFieldRows("deletes before the caret", "12", 2, "", "1");
+        addFieldRows("deletes after a separator", "1.5", 3, "", "1.");
+        addFieldRows("deletes the selection", "1.5", kSelectAll, "", "");
+    }
+    void backspace() {
+        QFETCH(QString, field);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        TEdit* edit = fieldNamed(field);
+        prepare(edit, before, caret);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTEST(edit->text(), "after");
+    }
+
+    void controlKeysAreSwallowed_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        const int ctrl = Qt::ControlModifier, none = Qt::NoModifier;
+        for (const char* field : {"Edit3", "Edit1", "Edit2"}) {
+            const QString name = QString::fromLatin1(field);
+            QTest::addRow("%s: Ctrl+V", field) << name << int(Qt::Key_V) << ctrl;
+            QTest::addRow("%s: Ctrl+A", field) << name << int(Qt::Key_A) << ctrl;
+            QTest::addRow("%s: Ctrl+C", field) << name << int(Qt::Key_C) << ctrl;
+            QTest::addRow("%s: Ctrl+X", field) << name << int(Qt::Key_X) << ctrl;
+            QTest::addRow("%s: Ctrl+Z", field) << name << int(Qt::Key_Z) << ctrl;
+            QTest::addRow("%s: Ctrl+Shift+Z", field) << name << int(Qt::Key_Z) << int(ctrl | Qt::ShiftModifier);
+            QTest::addRow("%s: Enter", field) << name << int(Qt::Key_Return) << none;
+            QTest::addRow("%s: keypad Enter", field) << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+            QTest::addRow("%s: Esc", field) << name << int(Qt::Key_Escape) << none;
+        }
+    }
+    void controlKeysAreSwallowed() {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        TEdit* edit = fieldNamed(field);
+        // "12" typed, then "3" with the "2" selected: undo, copy and cut have something to act on.
+        prepare(edit, QString(), 0);
+        QTest::keyClicks(edit, QStringLiteral("12"));
+        edit->setSelection(1, 1);
+        QTest::keyClicks(edit, QStringLiteral("3"));
+        edit->setSelection(0, 1);
+        QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+
+        const auto boxes = BoxesDuring([&] {
+            QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(boxes.size(), 0u);
+        QCOMPARE(edit->text(), QStringLiteral("13"));
+        QCOMPARE(edit->selectionStart(), 0);
+        QCOMPARE(edit->selectedText(), QStringLiteral("1"));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
+        QCOMPARE(vorlek->Edit4->text(), QString());
+    }
+
+    void keysWithoutCharacterReachTheField_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("typedAfter");
+        QTest::addColumn<QString>("after");
+        // Start: "1.5" with the caret at the end.
+        QTest::newRow("Delete over a selection") << int(Qt::Key_Delete) << "" << "";
+        QTest::newRow("Left then digit") << int(Qt::Key_Left) << "7" << "1.75";
+        QTest::newRow("Home then digit") << int(Qt::Key_Home) << "7" << "71.5";
+        QTest::newRow("End then digit") << int(Qt::Key_End) << "7" << "1.57";
+    }
+    void keysWithoutCharacterReachTheField() {
+        QFETCH(int, key);
+        QFETCH(QString, typedAfter);
+        prepare(vorlek->Edit3, QStringLiteral("1.5"), 3);
+        if (key == Qt::Key_Delete) vorlek->Edit3->selectAll();
+        QTest::keyClick(vorlek->Edit3, Qt::Key(key));
+        QTest::keyClicks(vorlek->Edit3, typedAfter);
+        QTEST(vorlek->Edit3->text(), "after");
+    }
+
+    void inputMethodTextPassesTheFilter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("digits and a separator") << "" << "1.5" << "1.5";
+        QTest::newRow("letters dropped one by one") << "" << "1a.b5" << "1.5";
+        QTest::newRow("separator first into empty field") << "" << ".5" << "5";
+        QTest::newRow("Chinese characters dropped") << "2" << "中文" << "2";
+        QTest::newRow("second separator dropped") << "2" << "..3" << "2.3";
+    }
+    void inputMethodTextPassesTheFilter() {
+        QFETCH(QString, before);
+        QFETCH(QString, committed);
+        prepare(vorlek->Edit1, before, int(before.size()));
+        QInputMethodEvent event;
+        event.setCommitString(committed);
+        QApplication::sendEvent(vorlek->Edit1, &event);
+        QTEST(vorlek->Edit1->text(), "after");
+    }
+
+    void pasteIsNotFiltered_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("two separators") << "Edit3" << "1.5.2" << "1.5.2";
+        QTest::newRow("letters") << "Edit1" << "abc" << "abc";
+        QTest::newRow("sign and exponent") << "Edit2" << "-1e400" << "-1e400";
+        QTest::newRow("Chinese") << "Edit3" << "一二" << "一二";
+        QTest::newRow("cut at six characters") << "Edit1" << "12345678" << "123456";
+    }
+    void pasteIsNotFiltered() {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        TEdit* edit = fieldNamed(field);
+        prepare(edit, QStringLiteral("9"), kSelectAll);
+        PasteInto(edit, pasted);
+        QTEST(edit->text(), "after");
+    }
+
+    void programTextIsNotFiltered() {
+        vorlek->Edit2->SetText("x-1");
+        QCOMPARE(vorlek->Edit2->Text(), std::string("x-1"));
+        vorlek->Edit2->SetText("");
+        QCOMPARE(vorlek->Edit2->text(), QString());
+    }
+};
+
+QUENLOR_UI_TEST_MAIN(DecimalFilter)
+#include "ui_filters.moc"

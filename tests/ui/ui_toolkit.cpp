@@ -1,0 +1,222 @@
+// The toolkit controls on their own: the character a key press hands to
+// OnKeyPress, button presses, selector changes, prompts and the plain message.
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
+#include <QScreen>
+#include <QTest>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "harness.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/TButton.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
+#include "toolkit/dialogs.h"
+
+class Toolkit : public QObject {
+    Q_OBJECT
+
+    // A field of our own on the first page, with a handler that records what it is given.
+    std::unique_ptr<TEdit> edit_;
+    std::vector<int> seen_;
+
+private slots:
+    void init() {
+        vorlek->pgcVorlek->setCurrentIndex(0);
+        edit_ = std::make_unique<TEdit>(vorlek->TabSheet1);
+        edit_->setGeometry(300, 180, 80, 20);
+        edit_->show();
+        seen_.clear();
+        edit_->OnKeyPress = [this](TEdit&, unsigned char& key) { seen_.push_back(key); };
+        edit_->setFocus(Qt::MouseFocusReason);
+    }
+    void cleanup() { edit_.reset(); }
+
+    void characterOfAKey_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("character");
+        const int ctrl = Qt::ControlModifier, none = Qt::NoModifier;
+        QTest::newRow("digit") << int(Qt::Key_5) << none << int('5');
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << 8;
+        QTest::newRow("Return") << int(Qt::Key_Return) << none << 13;
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << none << 27;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << ctrl << 1;
+        QTest::newRow("Ctrl+C") << int(Qt::Key_C) << ctrl << 3;
+        QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << 22;
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << 24;
+        QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << 26;
+    }
+    void characterOfAKey() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::keyClick(edit_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(seen_.size(), 1u);
+        QTEST(seen_[0], "character");
+    }
+
+    void keysWithoutCharacterAreNotSeen_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (const auto& [name, key] : {std::pair{"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
+                                        {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                        {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1}, {"Shift", Qt::Key_Shift}})
+            QTest::newRow(name) << int(key) << int(Qt::NoModifier);
+        QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier);
+    }
+    void keysWithoutCharacterAreNotSeen() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QTest::keyClick(edit_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(seen_.size(), 0u);
+    }
+
+    void nonAsciiCharacterLetThrough() {
+        TypeCharacters(edit_.get(), QStringLiteral("中é"));
+        QCOMPARE(edit_->text(), QStringLiteral("中é"));
+        QCOMPARE(seen_, (std::vector<int>{0xE4, 0xC3}));
+    }
+
+    void swallowedKeyChangesNothing() {
+        edit_->setText(QStringLiteral("abcd"));
+        edit_->setSelection(1, 2);
+        edit_->OnKeyPress = [](TEdit&, unsigned char& key) { key = 0; };
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return})
+            QTest::keyClick(edit_.get(), key);
+        QCOMPARE(edit_->text(), QStringLiteral("abcd"));
+        QCOMPARE(edit_->SelStart(), 1);
+        QCOMPARE(edit_->SelLength(), 2);
+    }
+
+    void caretAndSelection() {
+        edit_->setText(QStringLiteral("电阻12"));
+        edit_->setCursorPosition(3);
+        QCOMPARE(edit_->SelStart(), 3);
+        QCOMPARE(edit_->SelLength(), 0);
+        edit_->setSelection(4, -3);
+        QCOMPARE(edit_->SelStart(), 1);
+        QCOMPARE(edit_->SelLength(), 3);
+        QCOMPARE(edit_->Text(), std::string("电阻12"));
+    }
+
+    void selectionSurvivesAPrompt() {
+        edit_->setText(QStringLiteral("1234"));
+        edit_->setCursorPosition(2);
+        const auto boxes = BoxesDuring([this] { MessageBox(vorlek, "x", "y", 0x40); });
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit_.get()));
+        QCOMPARE(edit_->cursorPosition(), 2);
+        QVERIFY(!edit_->hasSelectedText());
+    }
+
+    void buttonClicksOncePerPress_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("mouse") << "mouse";
+        QTest::newRow("Space") << "space";
+        QTest::newRow("Return") << "return";
+        QTest::newRow("Enter") << "enter";
+    }
+    void buttonClicksOncePerPress() {
+        QFETCH(QString, how);
+        TButton button(vorlek->TabSheet1);
+        button.show();
+        int clicks = 0;
+        button.OnClick = [&] { ++clicks; };
+        button.setFocus(Qt::TabFocusReason);
+        if (how == "mouse") QTest::mouseClick(&button, Qt::LeftButton);
+        else if (how == "space") QTest::keyClick(&button, Qt::Key_Space);
+        else if (how == "return") QTest::keyClick(&button, Qt::Key_Return);
+        else QTest::keyClick(&button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(clicks, 1);
+    }
+
+    void selectorChangeOnlyForAnotherEntry() {
+        TComboBox selector(vorlek->TabSheet1);
+        selector.addItems({QStringLiteral("欧"), QStringLiteral("千欧"), QStringLiteral("兆欧")});
+        selector.show();
+        std::vector<int> changes;
+        selector.OnChange = [&] { changes.push_back(selector.ItemIndex()); };
+        selector.SetItemIndex(1);
+        selector.setCurrentIndex(2);
+        QVERIFY(changes.empty());
+        selector.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&selector, Qt::Key_Up);
+        QTest::keyClick(&selector, Qt::Key_Up);
+        QTest::keyClick(&selector, Qt::Key_Up);  // already the first entry
+        QCOMPARE(changes, (std::vector<int>{1, 0}));
+    }
+
+    void promptIconsAndText_data() {
+        QTest::addColumn<uint>("flags");
+        QTest::addColumn<int>("icon");
+        QTest::newRow("warning") << 0x30u << int(QMessageBox::Warning);
+        QTest::newRow("error") << 0x10u << int(QMessageBox::Critical);
+        QTest::newRow("information") << 0x40u << int(QMessageBox::Information);
+    }
+    void promptIconsAndText() {
+        QFETCH(uint, flags);
+        const auto boxes = BoxesDuring([flags] { MessageBox(vorlek, "第一行\r<b>第二行</b>", "消息", flags); });
+        QCOMPARE(boxes.size(), 1u);
+        QTEST(int(boxes[0].icon), "icon");
+        QCOMPARE(boxes[0].caption, QStringLiteral("消息"));
+        QCOMPARE(boxes[0].text, QStringLiteral("第一行\n<b>第二行</b>"));
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QCOMPARE(boxes[0].owner, static_cast<QWidget*>(vorlek));
+    }
+
+    void showModalRunsUntilHidden() {
+        bool wasModal = false;
+        QTimer::singleShot(10, [&] {
+            wasModal = QGuiApplication::modalWindow() == Form2->windowHandle();
+            Form2->close();
+        });
+        Form2->ShowModal();
+        QVERIFY(wasModal);
+        QVERIFY(!Form2->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(vorlek));
+    }
+
+    void plainMessage_data() {
+        QTest::addColumn<int>("close");
+        QTest::newRow("Enter") << int(CloseBy::Enter);
+        QTest::newRow("Esc") << int(CloseBy::Escape);
+        QTest::newRow("click") << int(CloseBy::Click);
+    }
+    void plainMessage() {
+        QFETCH(int, close);
+        const QString longText = QStringLiteral("word ").repeated(200) + QStringLiteral("\rend");
+        QRect geometry;
+        int labelWidth = 0;
+        bool closed = false;
+        const auto boxes = BoxesDuring(
+            [&] {
+                QTimer::singleShot(0, [&] {
+                    if (QWidget* modal = QApplication::activeModalWidget()) {
+                        geometry = modal->geometry();
+                        labelWidth = modal->findChild<QLabel*>()->width();
+                    }
+                });
+                ShowMessage(longText.toStdString());
+                closed = true;
+            },
+            CloseBy(close));
+        QVERIFY(closed);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
+        QCOMPARE(boxes[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QVERIFY(boxes[0].okIsDefault);
+        QCOMPARE(boxes[0].text, QString(longText).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(labelWidth > 0 && labelWidth <= screen.width() / 2);
+        QVERIFY((geometry.center() - screen.center()).manhattanLength() <= 2);
+    }
+};
+
+QUENLOR_UI_TEST_MAIN(Toolkit)
+#include "ui_toolkit.moc"

@@ -1,0 +1,200 @@
+// The main window as the program opens it: title, size, border, page in front,
+// first focus, the tab chain, focus selection, and switching pages.
+
+#include <QLabel>
+#include <QScreen>
+#include <QTabBar>
+#include <QTest>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
+#include "harness.h"
+
+namespace {
+
+QWidget* tabRow() {
+    return vorlek->pgcVorlek->TabRow();
+}
+
+}  // namespace
+
+class MainWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Runs first, before any other test moves the focus.
+    void opensAsTheProgramStarts() {
+        QCOMPARE(vorlek->windowTitle(), QStringLiteral("Quenlor V1.2"));
+        QCOMPARE(vorlek->objectName(), QStringLiteral("vorlek"));
+        QCOMPARE(vorlek->size(), QSize(487, 317));
+        QCOMPARE(vorlek->minimumSize(), QSize(487, 317));
+        QCOMPARE(vorlek->maximumSize(), QSize(487, 317));
+        const Qt::WindowFlags flags = vorlek->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QVERIFY(!vorlek->windowIcon().isNull());
+        QCOMPARE(vorlek->pgcVorlek->geometry(), QRect(0, 0, 487, 317));
+        QCOMPARE(vorlek->pgcVorlek->currentWidget(), static_cast<QWidget*>(vorlek->TabSheet1));
+        QCOMPARE(QApplication::focusWidget(), tabRow());
+        const QPoint screenCentre = vorlek->screen()->availableGeometry().center();
+        QVERIFY2((vorlek->geometry().center() - screenCentre).manhattanLength() <= 2,
+                 "the window is not centred on the screen");
+    }
+
+    void pagesInOrder() {
+        const QStringList captions{"SG3525", "TL494", "漆包线计算器", "功率计算器", "电阻", "电容", "关于"};
+        const QList<QWidget*> pages{vorlek->TabSheet1, vorlek->ts1, vorlek->TabSheet2, vorlek->TabSheet3,
+                                    vorlek->ts2, vorlek->ts3, vorlek->TabSheet4};
+        QCOMPARE(vorlek->pgcVorlek->count(), int(captions.size()));
+        for (int at = 0; at < captions.size(); ++at) {
+            QCOMPARE(vorlek->pgcVorlek->tabText(at), captions[at]);
+            QCOMPARE(vorlek->pgcVorlek->widget(at), pages[at]);
+        }
+    }
+
+    void referenceWindowsAreHidden() {
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("电容基础知识"));
+        QCOMPARE(Form2->size(), QSize(479, 283));
+        QCOMPARE(Form3->windowTitle(), QStringLiteral("色环电阻详解"));
+        QCOMPARE(Form3->size(), QSize(487, 283));
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(!Form3->isVisible());
+    }
+
+    void tabChain_data() {
+        QTest::addColumn<bool>("forward");
+        QTest::newRow("Tab") << true;
+        QTest::newRow("Shift+Tab") << false;
+    }
+    void tabChain() {
+        QFETCH(bool, forward);
+        QList<QWidget*> expected{vorlek->Button1, vorlek->Button2, vorlek->Edit4, vorlek->Edit5,
+                                 vorlek->Edit3, vorlek->ComboBox3, vorlek->Edit1, vorlek->ComboBox1,
+                                 vorlek->Edit2, vorlek->ComboBox2, tabRow()};
+        if (!forward) {
+            expected.removeLast();
+            std::reverse(expected.begin(), expected.end());
+            expected << tabRow();
+        }
+        tabRow()->setFocus(Qt::TabFocusReason);
+        QList<QWidget*> visited;
+        for (qsizetype step = 0; step < expected.size(); ++step) {
+            QTest::keyClick(QApplication::focusWidget(), forward ? Qt::Key_Tab : Qt::Key_Backtab,
+                            forward ? Qt::NoModifier : Qt::ShiftModifier);
+            visited << QApplication::focusWidget();
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void labelsNameTheirFields() {
+        const QList<QPair<QLabel*, TEdit*>> pairs{{vorlek->Label1, vorlek->Edit3}, {vorlek->Label2, vorlek->Edit1},
+                                                  {vorlek->Label6, vorlek->Edit2}, {vorlek->lbl1, vorlek->Edit4},
+                                                  {vorlek->Label8, vorlek->Edit5}};
+        for (const auto& [label, field] : pairs) {
+            QCOMPARE(label->buddy(), static_cast<QWidget*>(field));
+            QCOMPARE(field->accessibleName(), label->text());
+        }
+    }
+
+    void focusSelectsTheWholeText_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("selectsAll");
+        QTest::newRow("Tab") << "tab" << true;
+        QTest::newRow("Shift+Tab") << "backtab" << true;
+        QTest::newRow("program") << "program" << true;
+        QTest::newRow("mouse click") << "mouse" << false;
+    }
+    void focusSelectsTheWholeText() {
+        QFETCH(QString, how);
+        QFETCH(bool, selectsAll);
+        vorlek->Edit3->setText(QStringLiteral("12.5"));
+        vorlek->Edit1->setText(QStringLiteral("3"));
+        vorlek->Edit1->setCursorPosition(0);
+        vorlek->Edit5->setFocus(Qt::MouseFocusReason);
+        if (how == "tab") QTest::keyClick(vorlek->Edit5, Qt::Key_Tab);
+        else if (how == "backtab") {
+            vorlek->Edit1->setFocus(Qt::MouseFocusReason);
+            QTest::keyClick(vorlek->Edit1, Qt::Key_Backtab, Qt::ShiftModifier);  // back over ComboBox3
+            QTest::keyClick(vorlek->ComboBox3, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else if (how == "program") vorlek->Edit3->SetFocus();
+        else QTest::mouseClick(vorlek->Edit3, Qt::LeftButton, {}, QPoint(4, 10));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Edit3));
+        QCOMPARE(vorlek->Edit3->selectedText(), selectsAll ? QStringLiteral("12.5") : QString());
+        vorlek->Edit3->clear();
+        vorlek->Edit1->clear();
+    }
+
+    void switchingPagesKeepsTexts() {
+        TypeInto(vorlek->Edit3, QStringLiteral("4.7"));
+        TypeInto(vorlek->Edit2, QStringLiteral("22"));
+        vorlek->Edit4->setText(QStringLiteral("1.0000"));
+        auto* tabs = vorlek->pgcVorlek->tabBar();
+        for (int page = 1; page < tabs->count(); ++page) {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(page).center());
+            QCOMPARE(vorlek->pgcVorlek->currentIndex(), page);
+        }
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QCOMPARE(vorlek->pgcVorlek->currentIndex(), 0);
+        QCOMPARE(vorlek->Edit3->text(), QStringLiteral("4.7"));
+        QCOMPARE(vorlek->Edit2->text(), QStringLiteral("22"));
+        QCOMPARE(vorlek->Edit4->text(), QStringLiteral("1.0000"));
+        ResetPage();
+    }
+
+    void layoutAsDescribed() {
+        struct Placed {
+            QWidget* control;
+            QRect geometry;
+        };
+        const Placed placed[] = {
+            {vorlek->GroupBox1, {7, 13, 227, 134}},  {vorlek->Panel1, {248, 17, 220, 130}},
+            {vorlek->Image1, {2, 2, 216, 126}},      {vorlek->Bevel1, {7, 160, 466, 2}},
+            {vorlek->lbl1, {29, 181, 145, 20}},      {vorlek->Edit4, {186, 176, 150, 20}},
+            {vorlek->Label8, {29, 211, 145, 20}},    {vorlek->Edit5, {186, 208, 150, 20}},
+            {vorlek->Bevel2, {7, 242, 466, 2}},      {vorlek->Button1, {132, 257, 75, 25}},
+            {vorlek->Button2, {260, 257, 75, 25}},   {vorlek->Label1, {9, 26, 51, 20}},
+            {vorlek->Edit3, {65, 22, 84, 20}},       {vorlek->ComboBox3, {156, 22, 60, 20}},
+            {vorlek->Label2, {9, 63, 59, 20}},       {vorlek->Edit1, {65, 60, 84, 20}},
+            {vorlek->ComboBox1, {156, 60, 60, 20}},  {vorlek->Label6, {9, 100, 59, 20}},
+            {vorlek->Edit2, {65, 98, 84, 20}},       {vorlek->ComboBox2, {156, 98, 60, 20}},
+        };
+        for (const Placed& each : placed) QCOMPARE(each.control->geometry(), each.geometry);
+        for (TEdit* result : {vorlek->Edit4, vorlek->Edit5}) {
+            QVERIFY(result->isReadOnly());
+            QCOMPARE(result->palette().color(QPalette::Base), QColor(192, 192, 192));
+            QCOMPARE(result->focusPolicy(), Qt::StrongFocus);
+        }
+        for (TEdit* input : {vorlek->Edit3, vorlek->Edit1, vorlek->Edit2}) {
+            QVERIFY(!input->isReadOnly());
+            QCOMPARE(input->maxLength(), 6);
+        }
+        for (QLabel* label : {vorlek->lbl1, vorlek->Label8})
+            QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+        QCOMPARE(vorlek->GroupBox1->title(), QStringLiteral(" 参数 "));
+        QCOMPARE(vorlek->Button1->text(), QStringLiteral("计算"));
+        QCOMPARE(vorlek->Button2->text(), QStringLiteral("重填"));
+        QVERIFY(!vorlek->Button1->isDefault() && !vorlek->Button1->autoDefault());
+        QVERIFY(!vorlek->Button2->isDefault() && !vorlek->Button2->autoDefault());
+        QCOMPARE(vorlek->Panel1->focusPolicy(), Qt::NoFocus);
+    }
+
+    void formulaPictureCentredWithWhiteTransparent() {
+        const QPixmap& picture = vorlek->Image1->Pixmap();
+        QCOMPARE(picture.size(), QSize(196, 38));
+        QCOMPARE(vorlek->Image1->PictureRect(), QRect(10, 44, 196, 38));
+        // Drawn on the panel's own colour: white of the picture shows that colour, black stays black.
+        const QImage shot = vorlek->Panel1->grab().toImage();
+        const QColor panel = vorlek->Panel1->palette().color(QPalette::Light);
+        QCOMPARE(QColor(shot.pixel(2 + 10 + 1, 2 + 44 + 1)), panel);
+        int black = 0;
+        for (int y = 46; y < 46 + 38; ++y)
+            for (int x = 12; x < 12 + 196; ++x) black += QColor(shot.pixel(x, y)) == QColor(Qt::black);
+        QVERIFY2(black > 100, "the formula is not drawn");
+    }
+};
+
+QUENLOR_UI_TEST_MAIN(MainWindow)
+#include "ui_window.moc"
