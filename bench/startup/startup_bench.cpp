@@ -15,9 +15,8 @@ struct Variant {
 };
 
 const Variant kBareWindow{"bare_window", BARE_WINDOW_PROBE};
-#ifdef QUENLOR_PROBE
+const Variant kTextWindow{"bare_window_with_text", TEXT_WINDOW_PROBE};
 const Variant kQuenlor{"quenlor", QUENLOR_PROBE};
-#endif
 
 // Both measures are means over the iterations of a run.
 void addCounters(benchmark::State& state, const std::string& prefix, double seconds, double peakRssMb) {
@@ -40,37 +39,35 @@ void BM_StartupToFirstPaint(benchmark::State& state, Variant variant) {
   addCounters(state, "", seconds, peakRssMb);
 }
 
-#ifdef QUENLOR_PROBE
 // Alternates the two programs so that drift of the machine hits both alike.
-void BM_StartupQuenlorAgainstBareWindow(benchmark::State& state) {
-  double bareSeconds = 0, bareRss = 0, quenlorSeconds = 0, quenlorRss = 0;
+void BM_StartupQuenlorAgainst(benchmark::State& state, Variant reference) {
+  double referenceSeconds = 0, referenceRss = 0, quenlorSeconds = 0, quenlorRss = 0;
   for (auto _ : state) {
-    const StartupSample bare = startAndWaitForFirstPaint(kBareWindow.probe);
+    const StartupSample base = startAndWaitForFirstPaint(reference.probe);
     const StartupSample quenlor = startAndWaitForFirstPaint(kQuenlor.probe);
-    if (!bare.ok || !quenlor.ok) {
-      state.SkipWithError((bare.ok ? quenlor.error : bare.error).c_str());
+    if (!base.ok || !quenlor.ok) {
+      state.SkipWithError((base.ok ? quenlor.error : base.error).c_str());
       return;
     }
-    state.SetIterationTime(bare.seconds + quenlor.seconds);
-    bareSeconds += bare.seconds;
-    bareRss += bare.peakRssMb;
+    state.SetIterationTime(base.seconds + quenlor.seconds);
+    referenceSeconds += base.seconds;
+    referenceRss += base.peakRssMb;
     quenlorSeconds += quenlor.seconds;
     quenlorRss += quenlor.peakRssMb;
   }
-  addCounters(state, "bare_", bareSeconds, bareRss);
+  addCounters(state, "reference_", referenceSeconds, referenceRss);
   addCounters(state, "quenlor_", quenlorSeconds, quenlorRss);
-  if (bareSeconds > 0) state.counters["time_ratio"] = quenlorSeconds / bareSeconds;
+  if (referenceSeconds > 0) state.counters["time_ratio"] = quenlorSeconds / referenceSeconds;
   state.counters["extra_rss_mb"] =
-      benchmark::Counter(quenlorRss - bareRss, benchmark::Counter::kAvgIterations);
+      benchmark::Counter(quenlorRss - referenceRss, benchmark::Counter::kAvgIterations);
 }
-#endif
 
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_StartupToFirstPaint, bare_window, kBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
-#ifdef QUENLOR_PROBE
+BENCHMARK_CAPTURE(BM_StartupToFirstPaint, bare_window_with_text, kTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_StartupToFirstPaint, quenlor, kQuenlor)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupQuenlorAgainstBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
-#endif
+BENCHMARK_CAPTURE(BM_StartupQuenlorAgainst, bare_window, kBareWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_StartupQuenlorAgainst, bare_window_with_text, kTextWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
