@@ -2,6 +2,14 @@
 
 set(QUENLOR_SANITIZE_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
+# A whole tree built with the sanitizers, for the windows and their tests; the
+# pure core's sanitized twins are then not needed.
+if(QUENLOR_SANITIZE_ALL)
+  add_compile_options(${QUENLOR_SANITIZE_FLAGS})
+  add_link_options(${QUENLOR_SANITIZE_FLAGS})
+  set(QUENLOR_SANITIZED_TESTS OFF)
+endif()
+
 # Our own code builds with warnings as errors.
 function(quenlor_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Configures and builds Quenlor into build/ (or the folder given).
+# Configures and builds Quenlor into build/ (or the folder given); further
+# arguments go to CMake's configure step.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
-cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+shift || true
+cmake -S "$top" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
