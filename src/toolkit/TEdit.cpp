@@ -67,7 +67,21 @@ bool TEdit::letThrough(unsigned char typed) {
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    if (const auto typed = TypedCharacter(*event); typed && !letThrough(*typed)) {
+    const auto typed = TypedCharacter(*event);
+    if (typed && !letThrough(*typed)) {
+        event->accept();
+        return;
+    }
+    // Alt with a key types nothing; it goes on up as a mnemonic.
+    const Qt::KeyboardModifiers modifiers = event->modifiers();
+    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
+        !event->text().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    // Ctrl+H types a backspace too, which the line edit would not apply by itself.
+    if (typed == kBackspace && event->key() != Qt::Key_Backspace) {
+        if (!isReadOnly()) backspace();
         event->accept();
         return;
     }

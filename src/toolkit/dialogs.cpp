@@ -36,6 +36,9 @@ QMessageBox::Icon iconFromFlags(unsigned flags) {
 }  // namespace
 
 int ExecModal(QDialog& box) {
+    // A message box has a close button only: minimised, it would leave the program blocked.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     const QPointer<QWidget> active = QApplication::activeWindow();
     const int result = box.exec();
     if (active && active->isVisible()) active->activateWindow();

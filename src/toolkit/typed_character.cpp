@@ -33,7 +33,10 @@ unsigned char FirstByte(const QString& text) {
 std::optional<unsigned char> TypedCharacter(const QKeyEvent& event) {
     const Qt::KeyboardModifiers modifiers = event.modifiers();
     const bool control = modifiers.testFlag(Qt::ControlModifier);
-    if (control && !modifiers.testFlag(Qt::AltModifier)) return controlCode(event);
+    const bool alt = modifiers.testFlag(Qt::AltModifier);
+    if (control && !alt) return controlCode(event);
+    // Alt with a key is a menu or mnemonic key on Windows, never a typed character.
+    if (alt && !control) return std::nullopt;
     switch (event.key()) {
         case Qt::Key_Backspace: return kBackspace;
         case Qt::Key_Return:

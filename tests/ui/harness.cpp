@@ -34,6 +34,7 @@ SeenBox read(QWidget* modal) {
     SeenBox seen;
     seen.caption = modal->windowTitle();
     seen.modality = modal->windowModality();
+    seen.flags = modal->windowFlags();
     seen.owner = modal->parentWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.kind = QStringLiteral("QMessageBox");

@@ -32,6 +32,7 @@ struct SeenBox {
     bool okIsDefault = false;
     bool okIsEscape = false;
     Qt::WindowModality modality = Qt::NonModal;
+    Qt::WindowFlags flags;
     QWidget* owner = nullptr;
 };
 

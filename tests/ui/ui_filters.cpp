@@ -68,24 +68,30 @@ private slots:
         QTEST(edit->text(), "after");
     }
 
+    // The "typed" column names the key: Backspace, or Ctrl+H, which types the same character.
     void backspace_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
-        addFieldRows("refused in the empty field", "", 0, "", "");
-        addFieldRows("deletes before the caret", "12", 2, "", "1");
-        addFieldRows("deletes after a separator", "1.5", 3, "", "1.");
-        addFieldRows("deletes the selection", "1.5", kSelectAll, "", "");
+        for (const char* key : {"Backspace", "Ctrl+H"}) {
+            const QString how = QString::fromLatin1(key);
+            addFieldRows(qPrintable(how + ": refused in the empty field"), "", 0, how, "");
+            addFieldRows(qPrintable(how + ": deletes before the caret"), "12", 2, how, "1");
+            addFieldRows(qPrintable(how + ": deletes after a separator"), "1.5", 3, how, "1.");
+            addFieldRows(qPrintable(how + ": deletes the selection"), "1.5", kSelectAll, how, "");
+        }
     }
     void backspace() {
         QFETCH(QString, field);
         QFETCH(QString, before);
         QFETCH(int, caret);
+        QFETCH(QString, typed);
         TEdit* edit = fieldNamed(field);
         prepare(edit, before, caret);
-        QTest::keyClick(edit, Qt::Key_Backspace);
+        if (typed == "Ctrl+H") QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
+        else QTest::keyClick(edit, Qt::Key_Backspace);
         QTEST(edit->text(), "after");
     }
 

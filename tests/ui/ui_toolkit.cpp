@@ -50,6 +50,7 @@ private slots:
         QTest::newRow("Ctrl+V") << int(Qt::Key_V) << ctrl << 22;
         QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << 24;
         QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << 26;
+        QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << 8;
     }
     void characterOfAKey() {
         QFETCH(int, key);
@@ -76,6 +77,14 @@ private slots:
         QCOMPARE(seen_.size(), 0u);
     }
 
+    void altWithAKeyTypesNothing() {
+        edit_->setText(QStringLiteral("12"));
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_Period, Qt::Key_A})
+            QTest::keyClick(edit_.get(), key, Qt::AltModifier);
+        QCOMPARE(edit_->text(), QStringLiteral("12"));
+        QCOMPARE(seen_.size(), 0u);
+    }
+
     void nonAsciiCharacterLetThrough() {
         TypeCharacters(edit_.get(), QStringLiteral("中é"));
         QCOMPARE(edit_->text(), QStringLiteral("中é"));
@@ -91,6 +100,20 @@ private slots:
         QCOMPARE(edit_->text(), QStringLiteral("abcd"));
         QCOMPARE(edit_->SelStart(), 1);
         QCOMPARE(edit_->SelLength(), 2);
+    }
+
+    void controlHDeletesAsBackspaceDoes_data() {
+        QTest::addColumn<bool>("readOnly");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("input field") << false << "ab";
+        QTest::newRow("read-only field") << true << "abc";
+    }
+    void controlHDeletesAsBackspaceDoes() {
+        QFETCH(bool, readOnly);
+        edit_->setText(QStringLiteral("abc"));
+        edit_->setReadOnly(readOnly);
+        QTest::keyClick(edit_.get(), Qt::Key_H, Qt::ControlModifier);
+        QTEST(edit_->text(), "after");
     }
 
     void caretAndSelection() {
@@ -167,6 +190,8 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("第一行\n<b>第二行</b>"));
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(boxes[0].owner, static_cast<QWidget*>(vorlek));
+        QVERIFY(!(boxes[0].flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(boxes[0].flags & Qt::WindowCloseButtonHint);
     }
 
     void showModalRunsUntilHidden() {
