@@ -11,10 +11,6 @@ namespace {
 
 constexpr long double kRtCoefficient = 0.67L;
 constexpr long double kRdCoefficient = 1.3L;
-// Ohms times picofarads are picoseconds: 10^9 / D is the frequency in kHz.
-constexpr long double kRcKilohertz = 1000000000.0L;
-constexpr long double kOutputKilohertz = 500000000.0L;  // the output runs at half the RC frequency
-constexpr int kDecimals = 4;
 
 }  // namespace
 
@@ -62,10 +58,7 @@ Outcome sg3525(const Sg3525Input& input) {
     const long double ohmPicofarads = (kRtCoefficient * rt + kRdCoefficient * rd) * ct;
     const long double q = fpenv::divide(1.0L, ohmPicofarads);
 
-    return Outcome::results({
-        {"Edit4", numtext::writeFixed(kDecimals, q * kRcKilohertz)},
-        {"Edit5", numtext::writeFixed(kDecimals, q * kOutputKilohertz)},
-    });
+    return detail::oscillatorFrequencies(q, "Edit4", "Edit5");
 }
 
 }  // namespace calc

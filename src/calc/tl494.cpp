@@ -9,10 +9,6 @@ namespace calc {
 namespace {
 
 constexpr long double kRcCoefficient = 1.1L;
-// Ohms times picofarads are picoseconds: 10^9 / P is the frequency in kHz.
-constexpr long double kRcKilohertz = 1000000000.0L;
-constexpr long double kOutputKilohertz = 500000000.0L;  // the output runs at half the RC frequency
-constexpr int kDecimals = 4;
 
 }  // namespace
 
@@ -39,10 +35,7 @@ Outcome tl494(const Tl494Input& input) {
     const long double ohmPicofarads = static_cast<long double>(rt) * ct;
     const long double q = fpenv::divide(kRcCoefficient, ohmPicofarads);
 
-    return Outcome::results({
-        {"Edit18", numtext::writeFixed(kDecimals, q * kRcKilohertz)},
-        {"Edit19", numtext::writeFixed(kDecimals, q * kOutputKilohertz)},
-    });
+    return detail::oscillatorFrequencies(q, "Edit18", "Edit19");
 }
 
 }  // namespace calc
