@@ -16,7 +16,7 @@
 
 // glibc's newlocale never frees the list it splits LOCPATH into (a few bytes
 // per call); only these tests set LOCPATH, so the leak checker may ignore it.
-extern "C" const char* __lsan_default_suppressions() { return "leak:__argz_add_sep\n"; }
+extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep\n"; }
 
 namespace {
 
