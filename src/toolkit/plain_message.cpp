@@ -21,8 +21,7 @@ QRect screenArea() {
 }  // namespace
 
 PlainMessage::PlainMessage(const QString& text, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : QDialog(parent),
       label_(new QLabel(this)),
       ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QString::fromStdString(Application ? Application->Title() : std::string()));
