@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg-dev
+  libjpeg-dev libfontconfig-dev
   fonts-wqy-zenhei fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then

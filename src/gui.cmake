@@ -1,11 +1,14 @@
 # The windows: the toolkit layer over Qt Widgets, the forms, and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
+find_package(Fontconfig REQUIRED)
 
 set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TApplication.h toolkit/TApplication.cpp
   toolkit/TForm.h toolkit/TForm.cpp
   toolkit/TEdit.h toolkit/TEdit.cpp
   toolkit/typed_character.h toolkit/typed_character.cpp
+  toolkit/picture_file.h toolkit/picture_file.cpp
+  toolkit/font_configuration.h toolkit/font_configuration.cpp
   toolkit/TButton.h toolkit/TButton.cpp
   toolkit/TComboBox.h toolkit/TComboBox.cpp
   toolkit/TLabel.h toolkit/TLabel.cpp
@@ -19,7 +22,7 @@ set(QUENLOR_TOOLKIT_SOURCES
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext)
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 

@@ -36,9 +36,9 @@ std::string runtimeDir() {
   return dir.path.empty() ? std::string("/tmp") : dir.path;
 }
 
-// Every run gets the same environment: the caller's, with a display-free
-// platform and the probe's pipe.
-std::vector<std::string> childEnvironment(int probeFd) {
+// Every run gets the same environment: the caller's, with the platform asked
+// for and the probe's pipe.
+std::vector<std::string> childEnvironment(int probeFd, const std::string& platform) {
   std::vector<std::string> result;
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string text = *entry;
@@ -46,7 +46,7 @@ std::vector<std::string> childEnvironment(int probeFd) {
     result.push_back(text);
   }
   if (std::getenv("XDG_RUNTIME_DIR") == nullptr) result.push_back("XDG_RUNTIME_DIR=" + runtimeDir());
-  result.push_back("QT_QPA_PLATFORM=offscreen");
+  result.push_back("QT_QPA_PLATFORM=" + platform);
   result.push_back("QUENLOR_STARTUP_PROBE_FD=" + std::to_string(probeFd));
   return result;
 }
@@ -59,7 +59,7 @@ StartupSample failed(std::string error) {
 
 }  // namespace
 
-StartupSample startAndWaitForFirstPaint(const std::string& program) {
+StartupSample startAndWaitForFirstPaint(const std::string& program, const std::string& platform) {
   int pipeFds[2];
   if (pipe2(pipeFds, O_CLOEXEC) != 0) return failed(std::string("pipe: ") + std::strerror(errno));
   // The write end is given to the child without close-on-exec.
@@ -70,7 +70,7 @@ StartupSample startAndWaitForFirstPaint(const std::string& program) {
     return failed("cannot duplicate the pipe");
   }
 
-  std::vector<std::string> environment = childEnvironment(childFd);
+  std::vector<std::string> environment = childEnvironment(childFd, platform);
   std::vector<char*> envp;
   for (std::string& entry : environment) envp.push_back(entry.data());
   envp.push_back(nullptr);

@@ -10,4 +10,5 @@ struct StartupSample {
   double peakRssMb = 0;
 };
 
-StartupSample startAndWaitForFirstPaint(const std::string& program);
+// platform: the Qt platform plugin, "offscreen" or "xcb" (which needs DISPLAY).
+StartupSample startAndWaitForFirstPaint(const std::string& program, const std::string& platform);

@@ -2,12 +2,15 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QStyleFactory>
 
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
 #include "toolkit/TForm.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/font_configuration.h"
+#include "toolkit/picture_file.h"
 
 TApplication* Application = nullptr;
 
@@ -22,13 +25,19 @@ void substituteFonts() {
                                {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei")});
 }
 
+// Qt reads the font configuration as it starts; it must be in place before.
+int& withFontConfiguration(int& argc) {
+    LoadFontConfiguration();
+    return argc;
+}
+
 void takeDecimalSeparator() {
     numtext::setDecimalSeparator(numtext::separatorFromEnvironment());
 }
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(withFontConfiguration(argc), argv) {
     Application = this;
     setQuitOnLastWindowClosed(false);
     // The classic style draws group captions on the frame and sunken fields,
@@ -36,7 +45,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     substituteFonts();
     takeDecimalSeparator();
-    setWindowIcon(QIcon(QStringLiteral(":/pictures/quenlor.ico")));
+    setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/quenlor.ico")))));
 }
 
 TApplication::~TApplication() {

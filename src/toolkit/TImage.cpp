@@ -3,12 +3,14 @@
 #include <QBitmap>
 #include <QPainter>
 
+#include "toolkit/picture_file.h"
+
 TImage::TImage(QWidget* parent) : QWidget(parent) {
 }
 
 void TImage::setPicture(const QString& source) {
     source_ = source;
-    SetPixmap(QPixmap(source));
+    SetPixmap(QPixmap::fromImage(ReadPicture(source)));
 }
 
 void TImage::SetPixmap(const QPixmap& pixmap) {

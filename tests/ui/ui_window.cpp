@@ -1,6 +1,8 @@
 // The main window as the program opens it: title, size, border, page in front,
 // first focus, the tab chain, focus selection, and switching pages.
 
+#include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QScreen>
 #include <QTabBar>
@@ -17,12 +19,30 @@ QWidget* tabRow() {
     return vorlek->pgcVorlek->TabRow();
 }
 
+bool isLoaded(const QString& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLatin1(maps.readAll()).contains(library);
+}
+
 }  // namespace
 
 class MainWindow : public QObject {
     Q_OBJECT
 
 private slots:
+    // Runs before anything reads a picture in another way.
+    // Start-up reads its pictures in the formats they are stored in; asking every
+    // installed image plugin would load each of them and their libraries.
+    void picturesLoadNoUnrelatedImagePlugin_data() {
+        QTest::addColumn<QString>("library");
+        for (const char* library : {"libqsvg.so", "libqgif.so", "libqjpeg.so"})
+            QTest::newRow(library) << QString::fromLatin1(library);
+    }
+    void picturesLoadNoUnrelatedImagePlugin() {
+        QFETCH(QString, library);
+        QVERIFY2(!isLoaded(library), qPrintable(library + " was loaded"));
+    }
+
     // Runs first, before any other test moves the focus.
     void opensAsTheProgramStarts() {
         QCOMPARE(vorlek->windowTitle(), QStringLiteral("Quenlor V1.2"));
@@ -35,7 +55,8 @@ private slots:
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-        QVERIFY(!vorlek->windowIcon().isNull());
+        QCOMPARE(vorlek->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(":/pictures/quenlor.ico")).convertToFormat(QImage::Format_ARGB32));
         QCOMPARE(vorlek->pgcVorlek->geometry(), QRect(0, 0, 487, 317));
         QCOMPARE(vorlek->pgcVorlek->currentWidget(), static_cast<QWidget*>(vorlek->TabSheet1));
         QCOMPARE(QApplication::focusWidget(), tabRow());
