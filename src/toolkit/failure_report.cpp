@@ -1,9 +1,13 @@
 #include "toolkit/failure_report.h"
 
-#include <QMessageBox>
-
 #include "toolkit/TApplication.h"
 #include "toolkit/dialogs.h"
+
+namespace {
+
+constexpr unsigned kErrorIcon = 0x10;
+
+}  // namespace
 
 std::string WithFullStop(std::string text) {
     if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
@@ -12,9 +16,6 @@ std::string WithFullStop(std::string text) {
 }
 
 void ShowFailure(const std::string& text) {
-    QMessageBox box(QMessageBox::Critical, ScreenText(Application->Title()),
-                    ScreenText(WithFullStop(text)), QMessageBox::Ok);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowModality(Qt::ApplicationModal);
-    ExecModal(box);
+    // Owned by no window, so the box is modal to the whole application.
+    MessageBox(nullptr, WithFullStop(text), Application->Title(), kErrorIcon);
 }
