@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds Quenlor and starts the calculator.
+# Builds the calculator (the program only, no tests) and starts it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
-"$top/scripts/deps.sh"
-"$top/scripts/build.sh"
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  echo "Quenlor is built (build/src/quenlor), but no display was found: set DISPLAY or WAYLAND_DISPLAY to start it." >&2
+  echo "Quenlor needs a graphical display (X11 or Wayland), but neither DISPLAY nor WAYLAND_DISPLAY is set." >&2
   exit 1
 fi
+"$top/scripts/deps.sh"
+"$top/scripts/build.sh" --target quenlor "$top/build" -DBUILD_TESTING=OFF
 exec "$top/build/src/quenlor"

@@ -1,17 +1,26 @@
 #!/usr/bin/env bash
 # Builds Quenlor and runs every test through CTest: first the windows' tests
 # in a tree built with ASan and UBSan, then all tests (the pure core's
-# sanitized twins among them) in the normal tree.
+# sanitized twins among them) in the normal tree, then the unit tests of a
+# Release tree. The program alone is also built as on a system without the
+# test libraries. Our own code builds with warnings as errors here.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/deps.sh" --test
-"$top/scripts/build.sh" "$top/build-sanitized" -DQUENLOR_SANITIZE_ALL=ON
-"$top/scripts/build.sh" "$top/build"
+"$top/scripts/build.sh" "$top/build-sanitized" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZE_ALL=ON
+"$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON
+# As a distributor builds it; the optimiser warns where the other builds do not.
+"$top/scripts/build.sh" "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
+  -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZED_TESTS=OFF
+"$top/scripts/build.sh" --target quenlor "$top/build-program" -DBUILD_TESTING=OFF -DQUENLOR_WERROR=ON \
+  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
 
 # Leaks are not checked here: the system's font and window libraries keep caches on purpose.
 (cd "$top/build-sanitized" &&
   ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --output-on-failure --parallel "$(nproc)" -L ui)
+
+(cd "$top/build-release" && ctest --output-on-failure --parallel "$(nproc)" -L unit)
 
 cd "$top/build"
 ctest --output-on-failure --parallel "$(nproc)"

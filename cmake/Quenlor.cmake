@@ -10,9 +10,21 @@ if(QUENLOR_SANITIZE_ALL)
   set(QUENLOR_SANITIZED_TESTS OFF)
 endif()
 
-# Our own code builds with warnings as errors.
+# Our own code is built with these warnings, and as errors only when asked
+# for (the test command does): a distributor's compiler and flags may warn
+# where ours do not, and that must not stop the build.
+option(QUENLOR_WERROR "Treat warnings in Quenlor's own code as errors" OFF)
+
 function(quenlor_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion -Werror)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wno-sign-conversion)
+  # GCC 12 at -O2 warns of overlapping copies inside std::string where there
+  # are none (GCC bug 105329), in code that merely appends strings.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
+  if(QUENLOR_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 function(quenlor_sanitize target)
@@ -28,7 +40,7 @@ function(quenlor_core_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
   quenlor_warnings(${name})
-  if(QUENLOR_SANITIZED_TESTS)
+  if(QUENLOR_SANITIZED_TESTS AND BUILD_TESTING)
     add_library(${name}_sanitized STATIC ${ARG_SOURCES})
     target_include_directories(${name}_sanitized PUBLIC ${PROJECT_SOURCE_DIR}/src)
     set(deps "")
