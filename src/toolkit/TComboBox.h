@@ -1,28 +1,55 @@
 #pragma once
-// A drop-down list. List-only now (csDropDownList); OnChange runs after the
-// user has chosen another entry, never when the program chooses one.
+// A drop-down list, list-only (csDropDownList) or editable (csDropDown).
+//
+// OnChange runs after the user has chosen another entry, with ItemIndex
+// already new, and in an editable list after each edit of its text; never when
+// the program chooses an entry. Typing into an editable list completes to the
+// first entry that begins with the text before the selection and the typed
+// character; otherwise the character goes in and no entry is chosen (-1).
 
 #include <QComboBox>
+#include <QString>
 #include <functional>
 
 class TComboBox : public QComboBox {
     Q_OBJECT
+    Q_PROPERTY(int itemHeight READ ItemHeight WRITE setItemHeight)
 public:
     explicit TComboBox(QWidget* parent = nullptr);
 
     int ItemIndex() const { return currentIndex(); }
-    void SetItemIndex(int index) { setCurrentIndex(index); }
+    // Chooses the entry and shows its text, replacing any typed text.
+    void SetItemIndex(int index);
 
     std::function<void()> OnChange;
 
+    // Hides QComboBox's own, so that the window descriptions make an editable
+    // list of ours: completion as above, no text limit, Enter adds nothing.
+    void setEditable(bool editable);
+
+    // Height of a row of the open list; 0 leaves it to the style.
+    int ItemHeight() const { return itemHeight_; }
+    void setItemHeight(int height);
+
     void showPopup() override;
+
+    // A typed character that passed the field's filter; called by the editable text.
+    void TypeCharacter(const QString& character);
 
 protected:
     bool event(QEvent* event) override;
 
 private:
-    // Counts entry changes; a user's choice is a change only when the count
-    // moved since the input (key, wheel, opened list) began.
-    unsigned changes_ = 0;
-    unsigned changesAtInput_ = 0;
+    void rememberChoice();
+    void chosenByUser();
+    void textEditedByUser();
+    void chooseCompleting(int index, int typedLength);
+    void leaveWithoutEntry();
+    void change();
+
+    // The entry and text when the user's input began, to tell a choice that
+    // changes something from one that picks what was already there.
+    int indexBefore_ = -1;
+    QString textBefore_;
+    int itemHeight_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "toolkit/TApplication.h"
 #include "toolkit/typed_character.h"
@@ -10,6 +11,15 @@
 namespace {
 
 constexpr unsigned char kBackspace = 8;
+constexpr QChar kBlank = QLatin1Char(' ');
+
+// The same key as a command: without its text, so the line edit can insert
+// nothing that has not passed OnKeyPress.
+QKeyEvent withoutText(const QKeyEvent& event) {
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
+                     event.nativeVirtualKey(), event.nativeModifiers(), QString(), event.isAutoRepeat(),
+                     static_cast<quint16>(event.count()), event.device());
+}
 
 }  // namespace
 
@@ -58,55 +68,72 @@ bool TEdit::letThrough(unsigned char typed) {
     });
     if (!handled || key == 0) return false;
     if (key != typed) {
-        // The handler typed another character instead.
-        if (key == kBackspace) backspace();
-        else if (key >= 0x20 && key < 0x7F) insert(QString(QChar(key)));
+        typeReplacement(key);
         return false;
     }
     return true;
 }
 
+// The handler typed another character instead.
+void TEdit::typeReplacement(unsigned char key) {
+    if (isReadOnly()) return;
+    if (key == kBackspace) backspace();
+    else if (key >= 0x20 && key < 0x7F) insertTyped(QString(QChar(key)));
+}
+
+void TEdit::insertTyped(const QString& character) {
+    if (!isReadOnly()) insert(character);
+}
+
+void TEdit::typeText(const QString& text) {
+    for (const QString& character : Characters(text)) {
+        if (letThrough(FirstByte(character))) insertTyped(character);
+    }
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event) {
-    const auto typed = TypedCharacter(*event);
-    if (typed && !letThrough(*typed)) {
-        event->accept();
-        return;
+    const KeyTyping typing = TypingOf(*event);
+    switch (typing.kind) {
+        case KeyTyping::Text:
+            typeText(typing.text);
+            event->accept();
+            return;
+        case KeyTyping::Mnemonic:
+            event->ignore();  // goes on up to the window
+            return;
+        case KeyTyping::ControlCode:
+            if (!letThrough(typing.code)) {
+                event->accept();
+                return;
+            }
+            // Ctrl+H types a backspace too, which the line edit would not apply by itself.
+            if (typing.code == kBackspace && event->key() != Qt::Key_Backspace) {
+                if (!isReadOnly()) backspace();
+                event->accept();
+                return;
+            }
+            break;
+        case KeyTyping::Nothing: break;
     }
-    // Alt with a key types nothing; it goes on up as a mnemonic.
-    const Qt::KeyboardModifiers modifiers = event->modifiers();
-    if (modifiers.testFlag(Qt::AltModifier) && !modifiers.testFlag(Qt::ControlModifier) &&
-        !event->text().isEmpty()) {
-        event->ignore();
-        return;
-    }
-    // Ctrl+H types a backspace too, which the line edit would not apply by itself.
-    if (typed == kBackspace && event->key() != Qt::Key_Backspace) {
-        if (!isReadOnly()) backspace();
-        event->accept();
-        return;
-    }
-    QLineEdit::keyPressEvent(event);
+    QKeyEvent command = withoutText(*event);
+    QLineEdit::keyPressEvent(&command);
+    event->setAccepted(command.isAccepted());
 }
 
 void TEdit::inputMethodEvent(QInputMethodEvent* event) {
     const QString committed = event->commitString();
-    if (!OnKeyPress || committed.isEmpty()) {
+    if (committed.isEmpty()) {
         QLineEdit::inputMethodEvent(event);
         return;
     }
-    // A committed text is typed one character at a time, each through the handler.
-    bool replaced = false;
-    for (qsizetype at = 0; at < committed.size();) {
-        const qsizetype length = committed.at(at).isHighSurrogate() && at + 1 < committed.size() ? 2 : 1;
-        const QString character = committed.mid(at, length);
-        at += length;
-        if (!letThrough(FirstByte(character))) continue;
-        QInputMethodEvent one;
-        if (replaced) one.setCommitString(character);
-        else one.setCommitString(character, event->replacementStart(), event->replacementLength());
-        replaced = true;
-        QLineEdit::inputMethodEvent(&one);
+    // A committed text is typed one character at a time, each through the handler;
+    // the text it replaces goes first.
+    if (event->replacementLength() > 0) {
+        QInputMethodEvent replace;
+        replace.setCommitString(QString(), event->replacementStart(), event->replacementLength());
+        QLineEdit::inputMethodEvent(&replace);
     }
+    typeText(committed);
     QInputMethodEvent rest(event->preeditString(), event->attributes());
     QLineEdit::inputMethodEvent(&rest);
     event->accept();
@@ -118,4 +145,31 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
         reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
         selectAll();
+}
+
+void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {
+    QLineEdit::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton && echoMode() == Normal)
+        selectRunAt(characterAt(event->position().toPoint().x()));
+}
+
+// The character under the mouse: the caret position nearest to it lies on
+// either side of that character.
+int TEdit::characterAt(int x) {
+    const int nearest = cursorPositionAt(QPoint(x, height() / 2));
+    setCursorPosition(nearest);
+    return x < cursorRect().center().x() && nearest > 0 ? nearest - 1 : nearest;
+}
+
+// A double-click selects the whole run of characters between blanks, so a
+// result such as "146.4129" or "0.010 ±10%" is copied whole, not by words.
+void TEdit::selectRunAt(int character) {
+    const QString shown = text();
+    if (shown.isEmpty()) return;
+    const int at = std::min<int>(character, int(shown.size()) - 1);
+    const bool blank = shown.at(at) == kBlank;
+    int start = at, end = at + 1;
+    while (start > 0 && (shown.at(start - 1) == kBlank) == blank) --start;
+    while (end < shown.size() && (shown.at(end) == kBlank) == blank) ++end;
+    setSelection(start, end - start);
 }

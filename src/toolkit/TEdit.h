@@ -30,7 +30,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+    // Puts one typed character that passed OnKeyPress into the field.
+    virtual void insertTyped(const QString& character);
 
 private:
+    void typeText(const QString& text);
     bool letThrough(unsigned char typed);
+    void typeReplacement(unsigned char key);
+    int characterAt(int x);
+    void selectRunAt(int character);
 };

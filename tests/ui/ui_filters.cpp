@@ -31,6 +31,35 @@ void addFieldRows(const char* name, const QString& before, int caret, const QStr
         QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field) << before << caret << typed << after;
 }
 
+// A key as the X server delivers it: Ctrl does not change the text of a digit or a sign.
+struct TypedKey {
+    Qt::Key key;
+    char text;
+};
+const std::vector<TypedKey> kDigitsAndMarks{{Qt::Key_5, '5'},     {Qt::Key_Minus, '-'}, {Qt::Key_Plus, '+'},
+                                             {Qt::Key_Asterisk, '*'}, {Qt::Key_Slash, '/'}, {Qt::Key_Comma, ','},
+                                             {Qt::Key_Period, '.'}};
+
+struct Chord {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    bool types;  // whether a key with it types its character at all
+};
+const Chord kChords[] = {
+    {"plain", Qt::NoModifier, true},
+    {"Shift", Qt::ShiftModifier, true},
+    {"keypad", Qt::KeypadModifier, true},
+    {"Ctrl", Qt::ControlModifier, false},
+    {"Ctrl+Shift", Qt::ControlModifier | Qt::ShiftModifier, false},
+    {"Ctrl+keypad", Qt::ControlModifier | Qt::KeypadModifier, true},
+    {"Ctrl+Shift+keypad", Qt::ControlModifier | Qt::ShiftModifier | Qt::KeypadModifier, true},
+    {"Meta", Qt::MetaModifier, true},
+    {"Ctrl+Meta", Qt::ControlModifier | Qt::MetaModifier, true},
+    {"AltGr", Qt::ControlModifier | Qt::AltModifier, true},
+    {"Alt", Qt::AltModifier, false},
+    {"Alt+keypad", Qt::AltModifier | Qt::KeypadModifier, false},
+};
+
 }  // namespace
 
 class DecimalFilter : public QObject {
@@ -65,6 +94,34 @@ private slots:
         TEdit* edit = fieldNamed(field);
         prepare(edit, before, caret);
         TypeCharacters(edit, typed);
+        QTEST(edit->text(), "after");
+    }
+
+    // Whatever the modifiers, a character that a key would put into the field
+    // passes the filter first; a key that types nothing reaches no filter.
+    void chordsPassTheFilter_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        for (const Chord& chord : kChords) {
+            const int modifiers = int(chord.modifiers);
+            // "5-+*/,." typed after the text: the digit and the first point go in, the marks never.
+            for (const char* field : {"Edit3", "Edit1", "Edit2"})
+                QTest::addRow("%s: %s", field, chord.name) << field << modifiers << "1" << (chord.types ? "15." : "1");
+            QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << "1.5" << (chord.types ? "1.55" : "1.5");
+            QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << "" << (chord.types ? "5." : "");
+        }
+    }
+    void chordsPassTheFilter() {
+        QFETCH(QString, field);
+        QFETCH(int, modifiers);
+        QFETCH(QString, before);
+        TEdit* edit = fieldNamed(field);
+        prepare(edit, before, int(before.size()));
+        for (const TypedKey& typed : kDigitsAndMarks)
+            QTest::sendKeyEvent(QTest::Click, edit, typed.key, QString(QLatin1Char(typed.text)),
+                                Qt::KeyboardModifiers(modifiers));
         QTEST(edit->text(), "after");
     }
 

@@ -1,6 +1,7 @@
 // The toolkit controls on their own: the character a key press hands to
 // OnKeyPress, button presses, selector changes, prompts and the plain message.
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QTimer>
@@ -114,6 +115,34 @@ private slots:
         edit_->setReadOnly(readOnly);
         QTest::keyClick(edit_.get(), Qt::Key_H, Qt::ControlModifier);
         QTEST(edit_->text(), "after");
+    }
+
+    // Users double-click a result to copy it: the whole run between blanks is taken, not a word of it.
+    void doubleClickSelectsTheRunBetweenBlanks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("clickedCharacter");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("decimals of a result") << "146.4129" << 6 << "146.4129";
+        QTest::newRow("integer part of a result") << "146.4129" << 1 << "146.4129";
+        QTest::newRow("value before its tolerance") << "0.010 ±10%" << 2 << "0.010";
+        QTest::newRow("tolerance after its value") << "0.010 ±10%" << 8 << "±10%";
+        QTest::newRow("last character") << "4.700 ±5%" << 8 << "±5%";
+        QTest::newRow("a blank between runs") << "1  2" << 1 << "  ";
+    }
+    void doubleClickSelectsTheRunBetweenBlanks() {
+        QFETCH(QString, text);
+        QFETCH(int, clickedCharacter);
+        TEdit* result = vorlek->Edit4;
+        result->setText(text);
+        result->setCursorPosition(clickedCharacter);
+        const QPoint insideTheCharacter = result->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+        result->setCursorPosition(0);
+        QTest::mouseDClick(result, Qt::LeftButton, {}, insideTheCharacter);
+        QTEST(result->selectedText(), "selected");
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(result, Qt::Key_C, Qt::ControlModifier);
+        QTEST(QGuiApplication::clipboard()->text(), "selected");
+        result->clear();
     }
 
     void caretAndSelection() {
