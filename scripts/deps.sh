@@ -6,13 +6,13 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg-dev libfontconfig-dev
+  libjpeg-dev libfontconfig-dev libxcb1-dev
   fonts-wqy-zenhei fonts-dejavu-core
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
-    xvfb x11-utils xdotool imagemagick libx11-dev locales
+    xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
   )
 fi
 

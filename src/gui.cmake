@@ -1,6 +1,9 @@
 # The windows: the toolkit layer over Qt Widgets, the forms, and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 find_package(Fontconfig REQUIRED)
+# The frame a window manager draws is read from the X server itself.
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 
 set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TApplication.h toolkit/TApplication.cpp
@@ -9,6 +12,9 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/typed_character.h toolkit/typed_character.cpp
   toolkit/picture_file.h toolkit/picture_file.cpp
   toolkit/font_configuration.h toolkit/font_configuration.cpp
+  toolkit/display_check.h toolkit/display_check.cpp
+  toolkit/screen_centre.h toolkit/screen_centre.cpp
+  toolkit/frame_extents.h toolkit/frame_extents.cpp
   toolkit/TButton.h toolkit/TButton.cpp
   toolkit/TComboBox.h toolkit/TComboBox.cpp
   toolkit/TLabel.h toolkit/TLabel.cpp
@@ -22,7 +28,7 @@ set(QUENLOR_TOOLKIT_SOURCES
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig)
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig PkgConfig::XCB)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 

@@ -8,6 +8,7 @@
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
 #include "toolkit/TForm.h"
+#include "toolkit/display_check.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/font_configuration.h"
 #include "toolkit/picture_file.h"
@@ -26,8 +27,10 @@ void substituteFonts() {
 }
 
 // Qt reads the font configuration as it starts; it must be in place before.
-int& withFontConfiguration(int& argc) {
+// Qt also connects to the display then, which is watched from before.
+int& beforeQtStarts(int& argc) {
     LoadFontConfiguration();
+    WatchDisplayConnection();
     return argc;
 }
 
@@ -37,7 +40,8 @@ void takeDecimalSeparator() {
 
 }  // namespace
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(withFontConfiguration(argc), argv) {
+TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts(argc), argv) {
+    DisplayConnected();
     Application = this;
     setQuitOnLastWindowClosed(false);
     // The classic style draws group captions on the frame and sunken fields,

@@ -8,7 +8,8 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
+
+#include "toolkit/screen_centre.h"
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -52,13 +53,10 @@ void TForm::ShowModal() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    // Centred at the first showing only: later ones show it where the user left it.
     if (!centred_) {
         centred_ = true;
-        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen()) {
-            QRect area = geometry();
-            area.moveCenter(screen->availableGeometry().center());
-            setGeometry(area);
-        }
+        CentreOnScreen(this);
     }
     QWidget::showEvent(event);
 }

@@ -6,6 +6,7 @@
 
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
+#include "toolkit/screen_centre.h"
 
 QString ScreenText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -33,6 +34,20 @@ QMessageBox::Icon iconFromFlags(unsigned flags) {
     }
 }
 
+// A box owned by no window belongs to the whole program: it stands centred
+// on the screen, not over one of the windows.
+class SystemBox : public QMessageBox {
+public:
+    SystemBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {}
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);  // gives the box its final size
+        if (!parentWidget()) CentreOnScreen(this);
+    }
+};
+
 }  // namespace
 
 int ExecModal(QDialog& box) {
@@ -47,8 +62,7 @@ int ExecModal(QDialog& box) {
 
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                unsigned flags) {
-    QMessageBox box(iconFromFlags(flags), ScreenText(caption), ScreenText(text),
-                    QMessageBox::Ok, owner);
+    SystemBox box(iconFromFlags(flags), ScreenText(caption), ScreenText(text), owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     ExecModal(box);

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "toolkit/TApplication.h"
+#include "toolkit/screen_centre.h"
 
 namespace {
 
@@ -48,9 +49,7 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
 
 void PlainMessage::showEvent(QShowEvent* event) {
     // Placed once its layout has given it the final size.
-    QRect area = geometry();
-    area.moveCenter(screenArea().center());
-    setGeometry(area);
+    CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 

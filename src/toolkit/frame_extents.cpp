@@ -1,0 +1,109 @@
+#include "toolkit/frame_extents.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#if __has_include(<xcb/xcb.h>)
+#include <xcb/xcb.h>
+
+#include <QtGui/qguiapplication_platform.h>
+#define QUENLOR_HAS_XCB 1
+#endif
+
+#ifdef QUENLOR_HAS_XCB
+namespace {
+
+// A window manager answers within a few milliseconds; one that does not
+// answer at all must not hold the window back for long.
+constexpr auto kAnswerWait = std::chrono::milliseconds(1);
+constexpr int kAnswerLooks = 100;
+
+xcb_connection_t* x11Connection() {
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// The four numbers left, right, top, bottom of a window's property, if it has them.
+std::optional<QMargins> extentsProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    std::optional<QMargins> extents;
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
+    }
+    std::free(reply);
+    return extents;
+}
+
+// Whether the running window manager takes the request (listed in _NET_SUPPORTED).
+bool supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
+    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    bool found = false;
+    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
+        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        const int count = xcb_get_property_value_length(reply) / 4;
+        for (int at = 0; at < count && !found; ++at) found = atoms[at] == feature;
+    }
+    std::free(reply);
+    return found;
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection) {
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    return screen ? screen->root : xcb_window_t(XCB_NONE);
+}
+
+}  // namespace
+
+std::optional<QMargins> FrameExtents(const QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle()) return std::nullopt;
+    return extentsProperty(connection, xcb_window_t(window->winId()), atom(connection, "_NET_FRAME_EXTENTS"));
+}
+
+std::optional<QMargins> AskFrameExtents(const QWidget* window) {
+    xcb_connection_t* connection = x11Connection();
+    if (!connection || !window->windowHandle()) return std::nullopt;
+    const xcb_window_t root = rootOf(connection);
+    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    if (root == XCB_NONE || !supports(connection, root, request)) return std::nullopt;
+
+    const auto id = xcb_window_t(window->winId());
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = request;
+    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(connection);
+    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    for (int look = 0; look < kAnswerLooks; ++look) {
+        if (auto answer = extentsProperty(connection, id, extents)) return answer;
+        std::this_thread::sleep_for(kAnswerWait);
+    }
+    return std::nullopt;
+}
+
+#else
+
+std::optional<QMargins> FrameExtents(const QWidget*) { return std::nullopt; }
+std::optional<QMargins> AskFrameExtents(const QWidget*) { return std::nullopt; }
+
+#endif

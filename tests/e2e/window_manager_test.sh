@@ -1,0 +1,146 @@
+#!/usr/bin/env bash
+# Runs the real program under its own Xvfb with a real window manager
+# (openbox), which frames the windows, and checks that the main window, the
+# failure report and the plain message box stand centred on the screen frame
+# included. The boxes are opened as a user would: keys through the X server,
+# a text pasted from the clipboard.
+#
+# usage: window_manager_test.sh <quenlor binary> <output folder>
+set -uo pipefail
+
+program=${1:?program binary}
+out_dir=${2:?output folder}
+
+readonly kTitle="Quenlor V1.2"
+readonly kScreen=1280x1024
+readonly kWaitSeconds=20
+
+work=$(mktemp -d)
+pids=()
+failures=0
+
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+die() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for tool in Xvfb openbox xdotool xwininfo xprop xclip import timeout; do
+  command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
+done
+mkdir -p "$out_dir"
+
+Xvfb -displayfd 3 -screen 0 "${kScreen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || die "Xvfb reported no display number: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print w, h}')
+
+HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+
+# The visible windows titled so, newest last.
+windows_titled() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
+}
+
+# Waits for a visible window titled so that is not among the ids given; prints its id.
+new_window_titled() {
+  local title=$1
+  shift
+  local waited=0 id
+  while ((waited < kWaitSeconds * 10)); do
+    for id in $(windows_titled "$title"); do
+      [[ " $* " == *" $id "* ]] && continue
+      # Framed once the window manager has set its frame extents.
+      xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "=" && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  return 1
+}
+
+# check_centred <label> <window id>: the frame, as the window manager drew it, is centred.
+check_centred() {
+  local label=$1 id=$2
+  sleep 0.5  # let the window manager finish placing it
+  local info x y w h left right top bottom
+  info=$(xwininfo -id "$id")
+  x=$(awk '/Absolute upper-left X:/{print $NF}' <<<"$info")
+  y=$(awk '/Absolute upper-left Y:/{print $NF}' <<<"$info")
+  w=$(awk '/^ *Width:/{print $NF}' <<<"$info")
+  h=$(awk '/^ *Height:/{print $NF}' <<<"$info")
+  IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  local frame_x=$((x - left)) frame_y=$((y - top)) frame_w=$((w + left + right)) frame_h=$((h + top + bottom))
+  local want_x=$(((screen_width - frame_w) / 2)) want_y=$(((screen_height - frame_h) / 2))
+  echo "$label: frame ${frame_w}x${frame_h} at $frame_x,$frame_y (extents $left,$right,$top,$bottom); centred is $want_x,$want_y"
+  ((frame_x - want_x <= 1 && want_x - frame_x <= 1 && frame_y - want_y <= 1 && want_y - frame_y <= 1)) ||
+    fail "$label: frame at $frame_x,$frame_y, expected centred at $want_x,$want_y"
+  import -window root "$out_dir/e2e-wm-$label.png" 2>/dev/null || true
+}
+
+# Pastes a text into the focused field from the clipboard, as Shift+Insert does.
+# xclip serves the clipboard until another owner takes it or the server ends.
+paste() {
+  printf '%s' "$1" | xclip -selection clipboard
+  sleep 0.2
+  xdotool key shift+Insert
+  sleep 0.1
+}
+
+XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$program" >"$out_dir/e2e-wm.log" 2>&1 &
+app=$!
+pids+=($app)
+main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
+check_centred main-window "$main"
+
+# The tab row has the focus; five Tabs reach RT, then RD and CT two apart (each unit selector between).
+xdotool key --delay 30 Tab Tab Tab Tab Tab
+paste "1e999"
+xdotool key --delay 30 Tab Tab 1 Tab Tab 1
+# From CT past its selector, round to the tab row, then the Calculate button.
+xdotool key --delay 30 Tab Tab Tab space
+report=$(new_window_titled "$kTitle" "$main") || fail "no failure report after a value beyond the double range"
+if [[ -n "${report:-}" ]]; then
+  check_centred failure-report "$report"
+  xdotool key Return
+  sleep 0.3
+fi
+
+# RT unreadable: the page's own plain message box. The Calculate button has the focus again.
+xdotool key --delay 30 Tab Tab Tab Tab
+paste "x"
+xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab space
+plain=$(new_window_titled "$kTitle" "$main") || fail "no plain message box for an unreadable text"
+if [[ -n "${plain:-}" ]]; then
+  check_centred plain-message "$plain"
+  xdotool key Return
+fi
+
+kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/e2e-wm.log)"
+if ((failures > 0)); then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "window manager checks passed"
