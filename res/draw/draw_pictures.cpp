@@ -16,6 +16,8 @@ struct Picture {
 constexpr Picture kPictures[] = {
     {"quenlor.ico", drawProgramIcon},
     {"sg3525_formula.bmp", drawSg3525Formula},
+    {"capacitor_basics.jpg", drawCapacitorBasics},
+    {"colour_bands.jpg", drawColourBands},
 };
 
 }  // namespace

@@ -5,3 +5,5 @@
 
 bool drawProgramIcon(const QString& folder);
 bool drawSg3525Formula(const QString& folder);
+bool drawCapacitorBasics(const QString& folder);
+bool drawColourBands(const QString& folder);
