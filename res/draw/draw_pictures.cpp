@@ -25,6 +25,8 @@ constexpr Picture kPictures[] = {
     {"resistor_four_band.bmp", drawFourBandResistor},
     {"resistor_five_band.bmp", drawFiveBandResistor},
     {"hicolor/*/apps/quenlor.png", drawHicolorIcons, "icons"},
+    {"capacitor_basics.jpg", drawCapacitorBasics},
+    {"colour_bands.jpg", drawColourBands},
 };
 
 }  // namespace

@@ -12,3 +12,5 @@ bool drawCapacitorExample(const QString& folder);
 bool drawFourBandResistor(const QString& folder);
 bool drawFiveBandResistor(const QString& folder);
 bool drawHicolorIcons(const QString& folder);
+bool drawCapacitorBasics(const QString& folder);
+bool drawColourBands(const QString& folder);
