@@ -3,7 +3,7 @@
 # in a tree built with ASan and UBSan, then all tests (the pure core's
 # sanitized twins among them) in the normal tree, then the unit tests of a
 # Release tree. The program alone is also built as on a system without the
-# test libraries. Our own code builds with warnings as errors here.
+# test libraries, and packaged. Our own code builds with warnings as errors here.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 "$top/scripts/deps.sh" --test
@@ -14,6 +14,8 @@ top=$(cd "$(dirname "$0")" && pwd)
   -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZED_TESTS=OFF
 "$top/scripts/build.sh" --target quenlor "$top/build-program" -DBUILD_TESTING=OFF -DQUENLOR_WERROR=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
+# The package is made from the tree without tests; the full tree must install the same files.
+"$top/tests/packaging/package_test.sh" "$top/build-program" "$top/build"
 
 # Leaks are not checked here: the system's font and window libraries keep caches on purpose.
 (cd "$top/build-sanitized" &&

@@ -13,6 +13,7 @@ if [[ "${1:-}" == "--test" ]]; then
   packages+=(
     libgtest-dev libbenchmark-dev
     xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
+    dpkg-dev file desktop-file-utils appstream
   )
 fi
 

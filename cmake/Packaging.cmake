@@ -1,0 +1,50 @@
+# What `cmake --install` puts in place, and the Debian package CPack makes of it.
+# Only the program and what a desktop needs to show it: the picture program,
+# the tests and the static libraries stay in the build tree.
+include(GNUInstallDirs)
+
+# A tree without the windows (QUENLOR_GUI=OFF) has nothing to install.
+if(NOT TARGET quenlor)
+  return()
+endif()
+
+install(TARGETS quenlor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/res/quenlor.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/res/com.example.quenlor.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+foreach(size IN ITEMS 16 32 48 64 128 256)
+  install(FILES ${PROJECT_SOURCE_DIR}/res/icons/hicolor/${size}x${size}/apps/quenlor.png
+    DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+
+set(CPACK_PACKAGE_NAME quenlor)
+set(CPACK_PACKAGE_VENDOR "Quenlor developers")
+set(CPACK_PACKAGE_CONTACT "Quenlor developers <quenlor@example.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "calculator for building power electronics")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Debian ships the debug information apart, if at all.
+set(CPACK_STRIP_FILES ON)
+set(CPACK_GENERATOR DEB)
+
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+# The architecture is left to CPack, which asks dpkg --print-architecture.
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Neither is a shared library, so dpkg-shlibdeps cannot find them: every text
+# is Chinese and shows as boxes without a CJK font (the program asks for
+# WenQuanYi Zen Hei; fontconfig falls back to any other), and Qt's own
+# buttons and dialogs are translated by the Qt catalogues.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+  "fonts-wqy-zenhei | fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
+Quenlor is a small desktop calculator for people who build power
+electronics such as switching supplies and inverters. One window
+computes the oscillator frequency of an SG3525 and of a TL494 from
+their timing parts, the copper cross-section of enamelled wire, the
+power U²/R, four- and five-band colour-code resistors and three-digit
+capacitor codes. All interface texts are Simplified Chinese.]=])
+
+include(CPack)
