@@ -1,12 +1,26 @@
 #include "Unit1.h"
 
+#include <functional>
 #include <stdexcept>
 
 #include "calc/sg3525.h"
+#include "calc/tl494.h"
+#include "calc/wire.h"
 #include "numtext/numtext.h"
 #include "toolkit/dialogs.h"
 
 Tvorlek* vorlek = nullptr;
+
+namespace {
+
+using Filter = unsigned char (*)(const numtext::FieldState&, unsigned char);
+
+unsigned char filtered(Filter filter, const TEdit& field, unsigned char key) {
+    const std::string text = field.Text();
+    return filter({text, field.SelStart(), field.SelLength()}, key);
+}
+
+}  // namespace
 
 Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
     setupUi(this);
@@ -15,16 +29,27 @@ Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
     setTabOrder(pgcVorlek->TabRow(), Button1);
 
     auto decimalFilter = [this](TEdit& sender, unsigned char& key) { Edit3KeyPress(sender, key); };
-    for (TEdit* edit : {Edit3, Edit1, Edit2}) edit->OnKeyPress = decimalFilter;
-    Button1->OnClick = [this] { Button1Click(); };
-    Button2->OnClick = [this] { Button2Click(); };
+    for (TEdit* edit : {Edit3, Edit1, Edit2, Edit16, Edit17, Edit6, Edit10, Edit11, Edit13, Edit14})
+        edit->OnKeyPress = decimalFilter;
+    Edit7->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit7KeyPress(sender, key); };
+
+    const std::pair<TButton*, void (Tvorlek::*)()> clicks[] = {
+        {Button1, &Tvorlek::Button1Click}, {Button2, &Tvorlek::Button2Click}, {btn1, &Tvorlek::btn1Click},
+        {btn2, &Tvorlek::btn2Click},       {Button5, &Tvorlek::Button5Click}, {Button6, &Tvorlek::Button6Click},
+        {Button7, &Tvorlek::Button7Click}, {Button3, &Tvorlek::Button3Click}, {Button8, &Tvorlek::Button8Click},
+        {Button9, &Tvorlek::Button9Click},
+    };
+    for (const auto& [button, handler] : clicks) button->OnClick = std::bind(handler, this);
 }
 
 void Tvorlek::FormCreate() {}
 
 void Tvorlek::Edit3KeyPress(TEdit& sender, unsigned char& key) {
-    const std::string text = sender.Text();
-    key = numtext::decimalFilter({text, sender.SelStart(), sender.SelLength()}, key);
+    key = filtered(numtext::decimalFilter, sender, key);
+}
+
+void Tvorlek::Edit7KeyPress(TEdit& sender, unsigned char& key) {
+    key = filtered(numtext::strandCountFilter, sender, key);
 }
 
 void Tvorlek::Button1Click() {
@@ -38,6 +63,51 @@ void Tvorlek::Button2Click() {
     ComboBox1->SetItemIndex(0);
     ComboBox2->SetItemIndex(1);
     ComboBox3->SetItemIndex(1);
+}
+
+void Tvorlek::btn1Click() {
+    const std::string rt = Edit16->Text(), ct = Edit17->Text();
+    applyOutcome(calc::tl494({rt, ct, cbb1->ItemIndex(), cbb2->ItemIndex()}));
+}
+
+void Tvorlek::btn2Click() {
+    for (TEdit* edit : {Edit16, Edit17, Edit18, Edit19}) edit->SetText("");
+    cbb1->SetItemIndex(1);
+    cbb2->SetItemIndex(1);
+}
+
+void Tvorlek::Button5Click() {
+    const std::string diameter = Edit6->Text(), strands = Edit7->Text();
+    applyOutcome(calc::wire({diameter, strands}));
+}
+
+void Tvorlek::Button6Click() {
+    Edit6->SetText("");
+    Edit7->SetText("1");
+    Edit8->SetText("");
+    Edit9->SetText("");
+}
+
+void Tvorlek::Button7Click() {
+    calculatePower(calc::kFindPowerGroup, *Edit10, *Edit11);
+}
+
+// The lower group's Calculate computes as the upper one does, into its own result.
+void Tvorlek::Button3Click() {
+    calculatePower(calc::kSecondPowerGroup, *Edit13, *Edit14);
+}
+
+void Tvorlek::calculatePower(const calc::PowerGroup& group, const TEdit& voltage, const TEdit& resistance) {
+    const std::string u = voltage.Text(), r = resistance.Text();
+    applyOutcome(calc::power(group, u, r));
+}
+
+void Tvorlek::Button8Click() {
+    for (TEdit* edit : {Edit10, Edit11, Edit12}) edit->SetText("");
+}
+
+void Tvorlek::Button9Click() {
+    for (TEdit* edit : {Edit13, Edit14, Edit15}) edit->SetText("");
 }
 
 TEdit& Tvorlek::field(const std::string& name) const {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "calc/outcome.h"
+#include "calc/power.h"
 #include "toolkit/TForm.h"
 #include "ui_Unit1.h"
 
@@ -14,10 +15,20 @@ public:
 
     void FormCreate();
     void Edit3KeyPress(TEdit& sender, unsigned char& key);
+    void Edit7KeyPress(TEdit& sender, unsigned char& key);
     void Button1Click();
     void Button2Click();
+    void btn1Click();
+    void btn2Click();
+    void Button5Click();
+    void Button6Click();
+    void Button7Click();
+    void Button3Click();
+    void Button8Click();
+    void Button9Click();
 
 private:
+    void calculatePower(const calc::PowerGroup& group, const TEdit& voltage, const TEdit& resistance);
     void applyOutcome(const calc::Outcome& outcome);
     TEdit& field(const std::string& name) const;
 };

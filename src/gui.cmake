@@ -55,7 +55,20 @@ qt_add_resources(quenlor_ui quenlor_pictures
   BASE ${PROJECT_SOURCE_DIR}/res
   FILES
     ${PROJECT_SOURCE_DIR}/res/pictures/quenlor.ico
-    ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula.bmp)
+    ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/tl494_formula.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/tl494_formula@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/wire_formula.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/wire_formula@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/power_table.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/power_table@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_example.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_example@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_four_band.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_four_band@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band@2x.bmp)
 quenlor_warnings(quenlor_ui)
 
 add_executable(quenlor Project1.cpp)

@@ -1,5 +1,7 @@
 #include "toolkit/TLabel.h"
 
+#include <QEvent>
+
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -11,7 +13,16 @@ std::string TLabel::Caption() const {
 
 void TLabel::SetCaption(const std::string& caption) {
     setText(QString::fromStdString(caption));
+}
+
+void TLabel::setText(const QString& text) {
+    QLabel::setText(text);
     if (autoSize_) adjustSize();
+}
+
+void TLabel::changeEvent(QEvent* event) {
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange && autoSize_) adjustSize();
 }
 
 QColor TLabel::Color() const {

@@ -21,6 +21,12 @@ public:
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
 
+    // Hides QLabel's own, so that a label sized to its text follows its text.
+    void setText(const QString& text);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     bool autoSize_ = false;
 };

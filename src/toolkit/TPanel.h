@@ -1,16 +1,27 @@
 #pragma once
 // A panel with lowered outer and inner bevel (a 2-pixel sunken frame) on its
-// own background colour, taken from a palette role.
+// own background colour, taken from a palette role or given as a colour.
 
+#include <QColor>
 #include <QFrame>
 
 class TPanel : public QFrame {
     Q_OBJECT
+    Q_PROPERTY(QColor color READ Color WRITE setColor)
 public:
     explicit TPanel(QWidget* parent = nullptr) : QFrame(parent) {
         setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
         setLineWidth(2);
         setAutoFillBackground(true);
         setFocusPolicy(Qt::NoFocus);
+    }
+
+    QColor Color() const { return palette().color(backgroundRole()); }
+    void setColor(const QColor& color) {
+        // Its own role: an inherited one would follow the window's colour.
+        setBackgroundRole(QPalette::Window);
+        QPalette colours = palette();
+        colours.setColor(QPalette::Window, color);
+        setPalette(colours);
     }
 };

@@ -137,6 +137,15 @@ check_run() {
   import -window "$id" "$shot" 2>>"$log" || fail "$label: screenshot failed"
   [[ -s "$shot" ]] && echo "screenshot: $shot"
 
+  # Every page in turn: the tab row has the focus, and the arrow keys switch pages.
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  local page
+  for page in 2 3 4 5 6 7; do
+    xdotool key Right
+    sleep 0.3
+    import -window "$id" "$out_dir/e2e-$label-page$page.png" 2>>"$log" || fail "$label: screenshot of page $page failed"
+  done
+
   "$close_window" "$id" || fail "$label: could not send WM_DELETE_WINDOW"
   local waited=0
   while kill -0 "$app_pid" 2>/dev/null && ((waited < kExitSeconds * 10)); do

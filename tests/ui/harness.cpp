@@ -1,6 +1,11 @@
 #include "harness.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -119,6 +124,54 @@ void ChooseWithKeys(TComboBox* selector, int index) {
     selector->setFocus(Qt::TabFocusReason);
     QTest::keyClick(selector, Qt::Key_Home);
     for (int step = 0; step < index; ++step) QTest::keyClick(selector, Qt::Key_Down);
+}
+
+void ChooseFromList(TComboBox* selector, int index) {
+    QStyleOptionComboBox option;
+    option.initFrom(selector);
+    option.editable = selector->isEditable();
+    const QRect arrow =
+        selector->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, selector);
+    QTest::mouseClick(selector, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView* view = selector->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the list did not open");
+    const QPoint row = view->visualRect(view->model()->index(index, 0)).center();
+    // The list takes a release as a choice only once the mouse has moved since it opened.
+    QTest::mouseMove(view->viewport(), row + QPoint(0, row.y() > 4 ? -3 : 3));
+    QTest::mouseMove(view->viewport(), row);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
+    if (!QTest::qWaitFor([view] { return !view->window()->isVisible(); })) qWarning("the list did not close");
+}
+
+void TypeIntoList(TComboBox* selector, const QString& text) {
+    selector->setFocus(Qt::TabFocusReason);
+    selector->lineEdit()->selectAll();
+    TypeCharacters(selector, text);
+}
+
+void ShowPage(QWidget* page) {
+    QTabBar* tabs = vorlek->pgcVorlek->TabRow();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(vorlek->pgcVorlek->indexOf(page)).center());
+}
+
+std::vector<SeenBox> Click(QWidget* control, CloseBy close) {
+    return BoxesDuring([control] { QTest::mouseClick(control, Qt::LeftButton); }, close);
+}
+
+QList<QWidget*> TabChain() {
+    QWidget* tabRow = vorlek->pgcVorlek->TabRow();
+    tabRow->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> chain;
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == tabRow || !focused) break;
+        // An editable list's text stands for the list.
+        if (auto* list = qobject_cast<TComboBox*>(focused->parentWidget()); list && list->lineEdit() == focused)
+            focused = list;
+        chain << focused;
+    }
+    return chain;
 }
 
 void ResetPage() {

@@ -49,5 +49,17 @@ void TypeInto(TEdit* field, const QString& text);
 void PasteInto(TEdit* field, const QString& text);
 // Chooses an entry of a list-only selector with the keyboard.
 void ChooseWithKeys(TComboBox* selector, int index);
+// Chooses an entry of any selector as a hand does: opens the list by its
+// arrow, moves over the row and clicks it.
+void ChooseFromList(TComboBox* selector, int index);
+// Types into a selector's text over its whole text, as after tabbing to it.
+void TypeIntoList(TComboBox* selector, const QString& text);
+// Brings a page to the front by clicking its tab.
+void ShowPage(QWidget* page);
+// Clicks a control with the mouse; the boxes it opens are read and closed.
+std::vector<SeenBox> Click(QWidget* control, CloseBy close = CloseBy::Enter);
+// The controls the Tab key visits from the tab row on the page in front,
+// until it comes back round to the tab row.
+QList<QWidget*> TabChain();
 // Empties the SG3525 page's fields and restores its selectors, as at start-up.
 void ResetPage();

@@ -4,8 +4,6 @@
 #include <QAbstractItemView>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
 #include <QTest>
 
 #include "Unit1.h"
@@ -51,22 +49,6 @@ class EditableList : public QObject {
         list_->setFocus(Qt::MouseFocusReason);
     }
 
-    void pick(int index) {
-        QStyleOptionComboBox option;
-        option.initFrom(list_.get());
-        option.editable = true;
-        const QRect arrow =
-            list_->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list_.get());
-        QTest::mouseClick(list_.get(), Qt::LeftButton, {}, arrow.center());
-        QAbstractItemView* view = list_->view();
-        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
-        // As a hand does: over the row first, then the click.
-        const QPoint row = view->visualRect(view->model()->index(index, 0)).center();
-        QTest::mouseMove(view->viewport(), row);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row);
-        QTRY_VERIFY(!view->window()->isVisible());
-    }
-
     // One step: a typed text, or a named key or action.
     void press(const QString& step) {
         if (step == "Backspace") QTest::keyClick(list_.get(), Qt::Key_Backspace);
@@ -76,7 +58,7 @@ class EditableList : public QObject {
         else if (step == "Enter") QTest::keyClick(list_.get(), Qt::Key_Return);
         else if (step == "Ctrl+keypad 5")
             QTest::keyClick(list_.get(), Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier);
-        else if (step.startsWith("pick ")) pick(step.mid(5).toInt());
+        else if (step.startsWith("pick ")) ChooseFromList(list_.get(), step.mid(5).toInt());
         else if (step.startsWith("program ")) list_->SetItemIndex(step.mid(8).toInt());
         else TypeCharacters(list_.get(), step);
     }

@@ -3,6 +3,7 @@
 // maximum length.
 
 #include <QClipboard>
+#include <QLineEdit>
 #include <QInputMethodEvent>
 #include <QTest>
 
@@ -15,6 +16,16 @@ constexpr int kSelectAll = -1;
 
 TEdit* fieldNamed(const QString& name) {
     return vorlek->findChild<TEdit*>(name);
+}
+
+// Every field with the decimal filter, on every page.
+const char* const kDecimalFields[] = {"Edit3", "Edit1", "Edit2", "Edit16", "Edit17",
+                                      "Edit6", "Edit10", "Edit11", "Edit13", "Edit14"};
+
+QWidget* pageOf(QWidget* control) {
+    QWidget* page = control;
+    while (page && !qobject_cast<TTabSheet*>(page)) page = page->parentWidget();
+    return page;
 }
 
 // Puts the field into a state without typing: text, then the caret (or the whole text selected).
@@ -107,8 +118,9 @@ private slots:
         for (const Chord& chord : kChords) {
             const int modifiers = int(chord.modifiers);
             // "5-+*/,." typed after the text: the digit and the first point go in, the marks never.
-            for (const char* field : {"Edit3", "Edit1", "Edit2"})
+            for (const char* field : kDecimalFields)
                 QTest::addRow("%s: %s", field, chord.name) << field << modifiers << "1" << (chord.types ? "15." : "1");
+            QTest::addRow("strand count: %s", chord.name) << "Edit7" << modifiers << "1" << (chord.types ? "15" : "1");
             QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << "1.5" << (chord.types ? "1.55" : "1.5");
             QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << "" << (chord.types ? "5." : "");
         }
@@ -118,11 +130,34 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, before);
         TEdit* edit = fieldNamed(field);
+        ShowPage(pageOf(edit));
         prepare(edit, before, int(before.size()));
         for (const TypedKey& typed : kDigitsAndMarks)
             QTest::sendKeyEvent(QTest::Click, edit, typed.key, QString(QLatin1Char(typed.text)),
                                 Qt::KeyboardModifiers(modifiers));
         QTEST(edit->text(), "after");
+    }
+
+    // An editable list has no filter; what a chord types goes to its completion.
+    void chordsTypeIntoEditableLists_data() {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<int>("index");
+        for (const Chord& chord : kChords)
+            QTest::newRow(chord.name) << int(chord.modifiers) << (chord.types ? "5-+*/,." : "千欧") << (chord.types ? -1 : 1);
+    }
+    void chordsTypeIntoEditableLists() {
+        QFETCH(int, modifiers);
+        ShowPage(vorlek->ts1);
+        vorlek->cbb1->SetItemIndex(1);
+        vorlek->cbb1->setFocus(Qt::TabFocusReason);
+        vorlek->cbb1->lineEdit()->selectAll();
+        for (const TypedKey& typed : kDigitsAndMarks)
+            QTest::sendKeyEvent(QTest::Click, vorlek->cbb1, typed.key, QString(QLatin1Char(typed.text)),
+                                Qt::KeyboardModifiers(modifiers));
+        QTEST(vorlek->cbb1->currentText(), "after");
+        QTEST(vorlek->cbb1->ItemIndex(), "index");
+        vorlek->cbb1->SetItemIndex(1);
     }
 
     // The "typed" column names the key: Backspace, or Ctrl+H, which types the same character.

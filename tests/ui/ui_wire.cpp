@@ -1,0 +1,250 @@
+// The enamelled-wire page through the real window: the worked examples, the
+// strand-count filter, the three prompts with the count refill, pasted texts
+// that go to the failure report, reset and tab order.
+
+#include <QTest>
+
+#include "Unit1.h"
+#include "harness.h"
+
+namespace {
+
+const QString kEarlierSingle = QStringLiteral("0.7854");
+const QString kEarlierTotal = QStringLiteral("1.5708");
+
+void calculateEarlierResults() {
+    TypeInto(vorlek->Edit6, QStringLiteral("1"));
+    TypeInto(vorlek->Edit7, QStringLiteral("2"));
+    QCOMPARE(Click(vorlek->Button5).size(), 0u);
+    QCOMPARE(vorlek->Edit9->text(), kEarlierTotal);
+}
+
+void expectEarlierResults() {
+    QCOMPARE(vorlek->Edit8->text(), kEarlierSingle);
+    QCOMPARE(vorlek->Edit9->text(), kEarlierTotal);
+}
+
+}  // namespace
+
+class WirePage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ShowPage(vorlek->TabSheet2); }
+    void init() { QCOMPARE(Click(vorlek->Button6).size(), 0u); }
+
+    void controlsAsLaidOut() {
+        QCOMPARE(vorlek->GroupBox3->geometry(), QRect(7, 13, 227, 134));
+        QCOMPARE(vorlek->GroupBox3->title(), QStringLiteral(" 参数 "));
+        QCOMPARE(vorlek->Edit6->geometry(), QRect(88, 30, 113, 20));
+        QCOMPARE(vorlek->Edit7->geometry(), QRect(88, 80, 113, 20));
+        QCOMPARE(vorlek->Edit6->maxLength(), 6);
+        QCOMPARE(vorlek->Edit7->maxLength(), 6);
+        QCOMPARE(vorlek->Edit8->geometry(), QRect(186, 176, 150, 20));
+        QCOMPARE(vorlek->Edit9->geometry(), QRect(186, 208, 150, 20));
+        QVERIFY(vorlek->Edit8->isReadOnly() && vorlek->Edit9->isReadOnly());
+        QCOMPARE(vorlek->Panel3->geometry(), QRect(248, 17, 220, 130));
+        QCOMPARE(vorlek->Panel3->Color(), QColor(Qt::white));
+        QCOMPARE(vorlek->Image3->PictureRect().size(), QSize(83, 23));
+        QCOMPARE(vorlek->Image3->PictureRect().center(), vorlek->Image3->rect().center());
+        QCOMPARE(vorlek->Button5->text(), QStringLiteral("计算"));
+        QCOMPARE(vorlek->Button6->text(), QStringLiteral("重填"));
+        for (const auto& [label, text, topLeft] :
+             {std::tuple{vorlek->Label3, "直  径：", QPoint(30, 35)}, {vorlek->Label4, "根  数：", QPoint(30, 85)},
+              {vorlek->Label5, "单根截面积：", QPoint(104, 179)}, {vorlek->Label9, "总截面积：", QPoint(116, 211)}}) {
+            QCOMPARE(label->text(), QString::fromUtf8(text));
+            QCOMPARE(label->pos(), topLeft);
+        }
+    }
+
+    void startsWithOneStrand() {
+        QCOMPARE(vorlek->Edit7->text(), QStringLiteral("1"));
+        QCOMPARE(vorlek->Edit6->text(), QString());
+    }
+
+    // Results first, then the inputs inside the group.
+    void tabOrder() {
+        QCOMPARE(TabChain(), (QList<QWidget*>{vorlek->Button5, vorlek->Button6, vorlek->Edit8, vorlek->Edit9,
+                                              vorlek->Edit6, vorlek->Edit7}));
+    }
+
+    void workedExamples_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("single");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("1 x 1") << "1" << "1" << "0.7854" << "0.7854";
+        QTest::newRow("0.5 x 7") << "0.5" << "7" << "0.1963" << "1.3744";
+        QTest::newRow("2 x 10") << "2" << "10" << "3.1416" << "31.4159";
+        QTest::newRow("0.1 x 19") << "0.1" << "19" << "0.0079" << "0.1492";
+        QTest::newRow("1.25 x 3") << "1.25" << "3" << "1.2272" << "3.6816";
+        QTest::newRow("the page's own pi shows") << "999999" << "1" << "785396579204.4854" << "785396579204.4854";
+        QTest::newRow("too thin to show") << "0.0001" << "1" << "0.0000" << "0.0000";
+        QTest::newRow("separator first") << ".5" << "7" << "0.1963" << "1.3744";
+        QTest::newRow("largest count") << "1" << "999999" << "0.7854" << "785397.3646";
+    }
+    void workedExamples() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, count);
+        TypeInto(vorlek->Edit6, diameter.startsWith('.') ? diameter.mid(1) : diameter);
+        if (diameter.startsWith('.')) {
+            vorlek->Edit6->home(false);
+            TypeCharacters(vorlek->Edit6, QStringLiteral("."));
+        }
+        TypeInto(vorlek->Edit7, count);
+        QCOMPARE(vorlek->Edit6->text(), diameter);
+        QCOMPARE(Click(vorlek->Button5).size(), 0u);
+        QTEST(vorlek->Edit8->text(), "single");
+        QTEST(vorlek->Edit9->text(), "total");
+    }
+
+    // A count of 0 is reached by deleting the leading digit of 10; it is accepted.
+    void zeroCountByDeletion() {
+        TypeInto(vorlek->Edit6, QStringLiteral("3"));
+        TypeInto(vorlek->Edit7, QStringLiteral("10"));
+        vorlek->Edit7->home(false);
+        QTest::keyClick(vorlek->Edit7, Qt::Key_Delete);
+        QCOMPARE(vorlek->Edit7->text(), QStringLiteral("0"));
+        QCOMPARE(Click(vorlek->Button5).size(), 0u);
+        QCOMPARE(vorlek->Edit8->text(), QStringLiteral("7.0686"));
+        QCOMPARE(vorlek->Edit9->text(), QStringLiteral("0.0000"));
+    }
+
+    void strandCountFilter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");  // -1: whole text selected
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("zero into the empty field") << "" << 0 << "0" << "";
+        QTest::newRow("digit into the empty field") << "" << 0 << "3" << "3";
+        QTest::newRow("zero over a full selection") << "12" << -1 << "0" << "12";
+        QTest::newRow("digit over a full selection") << "12" << -1 << "5" << "5";
+        QTest::newRow("leading zero before a digit") << "5" << 0 << "0" << "05";
+        QTest::newRow("zero after a digit") << "5" << 1 << "0" << "50";
+        QTest::newRow("separator and sign refused") << "5" << 1 << ".-e" << "5";
+        QTest::newRow("six digits at most") << "" << 0 << "1234567" << "123456";
+    }
+    void strandCountFilter() {
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        TEdit* count = vorlek->Edit7;
+        count->setFocus(Qt::MouseFocusReason);
+        count->setText(before);
+        if (caret < 0) count->selectAll();
+        else count->setCursorPosition(caret);
+        TypeCharacters(count, typed);
+        QTEST(count->text(), "after");
+    }
+
+    void backspaceAlwaysPasses() {
+        TEdit* count = vorlek->Edit7;
+        count->setFocus(Qt::MouseFocusReason);
+        count->selectAll();
+        QTest::keyClick(count, Qt::Key_Backspace);
+        QCOMPARE(count->text(), QString());
+    }
+
+    void prompts_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("countAfter");
+        QTest::newRow("both empty") << "" << "" << "请输入直径!" << "Edit6" << "";
+        QTest::newRow("diameter empty") << "" << "3" << "请输入直径!" << "Edit6" << "3";
+        QTest::newRow("diameter zero") << "0" << "3" << "无效的直径!" << "Edit6" << "3";
+        QTest::newRow("diameter 0.0") << "0.0" << "3" << "无效的直径!" << "Edit6" << "3";
+        QTest::newRow("diameter 000") << "000" << "" << "无效的直径!" << "Edit6" << "";
+        QTest::newRow("count empty: refilled") << "2" << "" << "请输入根数!" << "Edit7" << "1";
+    }
+    void prompts() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, count);
+        QFETCH(QString, focus);
+        calculateEarlierResults();
+        TypeInto(vorlek->Edit6, diameter);
+        TypeInto(vorlek->Edit7, count);
+        const auto boxes = Click(vorlek->Button5);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].caption, QStringLiteral("消息"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QTEST(boxes[0].text, "text");
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        auto* focused = vorlek->findChild<TEdit*>(focus);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
+        QCOMPARE(focused->selectedText(), focused->text());
+        QTEST(vorlek->Edit7->text(), "countAfter");
+        expectEarlierResults();
+    }
+
+    // The refilled count is selected, and a second Calculate computes for one strand.
+    void missingCountThenCalculateAgain() {
+        TypeInto(vorlek->Edit6, QStringLiteral("2"));
+        TypeInto(vorlek->Edit7, QString());
+        QCOMPARE(Click(vorlek->Button5).size(), 1u);
+        QTRY_COMPARE(vorlek->Edit7->selectedText(), QStringLiteral("1"));
+        QCOMPARE(Click(vorlek->Button5).size(), 0u);
+        QCOMPARE(vorlek->Edit8->text(), QStringLiteral("3.1416"));
+        QCOMPARE(vorlek->Edit9->text(), QStringLiteral("3.1416"));
+    }
+
+    // A point alone reads as zero: type a digit, a point before it, delete the digit.
+    void lonePointIsZero() {
+        TypeInto(vorlek->Edit6, QStringLiteral("7"));
+        vorlek->Edit6->home(false);
+        TypeCharacters(vorlek->Edit6, QStringLiteral("."));
+        QTest::keyClick(vorlek->Edit6, Qt::Key_Delete);
+        QCOMPARE(vorlek->Edit6->text(), QStringLiteral("."));
+        const auto boxes = Click(vorlek->Button5);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("无效的直径!"));
+    }
+
+    void pastedTextsGoToTheReport_data() {
+        QTest::addColumn<QString>("diameter");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("diameter unreadable") << "1.5.2" << "1" << "'1.5.2' is not a valid floating point value.";
+        QTest::newRow("diameter read first") << "x" << "y" << "'x' is not a valid floating point value.";
+        QTest::newRow("count not an integer") << "1" << "2.5" << "'2.5' is not a valid integer value.";
+        QTest::newRow("count with a blank after it") << "1" << "3 " << "'3 ' is not a valid integer value.";
+        QTest::newRow("diameter beyond double range") << "1e400" << "1" << "Floating point overflow.";
+    }
+    void pastedTextsGoToTheReport() {
+        QFETCH(QString, diameter);
+        QFETCH(QString, count);
+        calculateEarlierResults();
+        PasteInto(vorlek->Edit6, diameter);
+        PasteInto(vorlek->Edit7, count);
+        const auto boxes = Click(vorlek->Button5);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QTEST(boxes[0].text, "report");
+        expectEarlierResults();
+        QCOMPARE(vorlek->Edit6->text(), diameter.left(6));
+    }
+
+    void pastedNegativeDiameterCountsAsItsSize() {
+        PasteInto(vorlek->Edit6, QStringLiteral("-2"));
+        TypeInto(vorlek->Edit7, QStringLiteral("10"));
+        QCOMPARE(Click(vorlek->Button5).size(), 0u);
+        QCOMPARE(vorlek->Edit8->text(), QStringLiteral("3.1416"));
+        QCOMPARE(vorlek->Edit9->text(), QStringLiteral("31.4159"));
+    }
+
+    void resetRestoresTheOpeningState() {
+        calculateEarlierResults();
+        vorlek->Edit6->setFocus(Qt::TabFocusReason);
+        QCOMPARE(Click(vorlek->Button6).size(), 0u);
+        QCOMPARE(vorlek->Edit6->text(), QString());
+        QCOMPARE(vorlek->Edit7->text(), QStringLiteral("1"));
+        QCOMPARE(vorlek->Edit8->text(), QString());
+        QCOMPARE(vorlek->Edit9->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Button6));
+    }
+};
+
+QUENLOR_UI_TEST_MAIN(WirePage)
+#include "ui_wire.moc"
