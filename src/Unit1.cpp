@@ -3,6 +3,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "Unit2.h"
+#include "Unit3.h"
+#include "calc/capacitor.h"
+#include "calc/resistor.h"
 #include "calc/sg3525.h"
 #include "calc/tl494.h"
 #include "calc/wire.h"
@@ -32,17 +36,26 @@ Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
     for (TEdit* edit : {Edit3, Edit1, Edit2, Edit16, Edit17, Edit6, Edit10, Edit11, Edit13, Edit14})
         edit->OnKeyPress = decimalFilter;
     Edit7->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit7KeyPress(sender, key); };
+    Edit21->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit21KeyPress(sender, key); };
 
     const std::pair<TButton*, void (Tvorlek::*)()> clicks[] = {
         {Button1, &Tvorlek::Button1Click}, {Button2, &Tvorlek::Button2Click}, {btn1, &Tvorlek::btn1Click},
         {btn2, &Tvorlek::btn2Click},       {Button5, &Tvorlek::Button5Click}, {Button6, &Tvorlek::Button6Click},
         {Button7, &Tvorlek::Button7Click}, {Button3, &Tvorlek::Button3Click}, {Button8, &Tvorlek::Button8Click},
-        {Button9, &Tvorlek::Button9Click},
+        {Button9, &Tvorlek::Button9Click}, {btn5, &Tvorlek::btn5Click},       {btn3, &Tvorlek::btn3Click},
+        {btn4, &Tvorlek::btn4Click},
     };
     for (const auto& [button, handler] : clicks) button->OnClick = std::bind(handler, this);
+    for (TComboBox* band : {ComboBox4, ComboBox5, ComboBox6, ComboBox7}) band->OnChange = [this] { ComboBox4Change(); };
+    for (TComboBox* band : {ComboBox8, ComboBox9, ComboBox10, ComboBox11, ComboBox12})
+        band->OnChange = [this] { ComboBox8Change(); };
 }
 
-void Tvorlek::FormCreate() {}
+// The band swatches stay olive whatever bands are chosen.
+void Tvorlek::FormCreate() {
+    for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
+        swatch->setColor(QColor(128, 128, 0));
+}
 
 void Tvorlek::Edit3KeyPress(TEdit& sender, unsigned char& key) {
     key = filtered(numtext::decimalFilter, sender, key);
@@ -50,6 +63,10 @@ void Tvorlek::Edit3KeyPress(TEdit& sender, unsigned char& key) {
 
 void Tvorlek::Edit7KeyPress(TEdit& sender, unsigned char& key) {
     key = filtered(numtext::strandCountFilter, sender, key);
+}
+
+void Tvorlek::Edit21KeyPress(TEdit& sender, unsigned char& key) {
+    key = filtered(numtext::digitFilter, sender, key);
 }
 
 void Tvorlek::Button1Click() {
@@ -108,6 +125,29 @@ void Tvorlek::Button8Click() {
 
 void Tvorlek::Button9Click() {
     for (TEdit* edit : {Edit13, Edit14, Edit15}) edit->SetText("");
+}
+
+void Tvorlek::ComboBox4Change() {
+    applyOutcome(calc::fourBand(
+        {ComboBox4->ItemIndex(), ComboBox5->ItemIndex(), ComboBox6->ItemIndex(), ComboBox7->ItemIndex()}));
+}
+
+void Tvorlek::ComboBox8Change() {
+    applyOutcome(calc::fiveBand({ComboBox8->ItemIndex(), ComboBox9->ItemIndex(), ComboBox10->ItemIndex(),
+                                 ComboBox11->ItemIndex(), ComboBox12->ItemIndex()}));
+}
+
+void Tvorlek::btn5Click() {
+    const std::string code = Edit21->Text();
+    applyOutcome(calc::capacitorCode(code));
+}
+
+void Tvorlek::btn3Click() {
+    Form3->ShowModal();
+}
+
+void Tvorlek::btn4Click() {
+    Form2->ShowModal();
 }
 
 TEdit& Tvorlek::field(const std::string& name) const {

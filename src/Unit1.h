@@ -16,6 +16,7 @@ public:
     void FormCreate();
     void Edit3KeyPress(TEdit& sender, unsigned char& key);
     void Edit7KeyPress(TEdit& sender, unsigned char& key);
+    void Edit21KeyPress(TEdit& sender, unsigned char& key);
     void Button1Click();
     void Button2Click();
     void btn1Click();
@@ -26,6 +27,11 @@ public:
     void Button3Click();
     void Button8Click();
     void Button9Click();
+    void ComboBox4Change();
+    void ComboBox8Change();
+    void btn5Click();
+    void btn3Click();
+    void btn4Click();
 
 private:
     void calculatePower(const calc::PowerGroup& group, const TEdit& voltage, const TEdit& resistance);

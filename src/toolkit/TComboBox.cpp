@@ -20,6 +20,13 @@ class ComboText : public TEdit {
 public:
     explicit ComboText(TComboBox* list) : TEdit(list), list_(list) {
         setMaxLength(std::numeric_limits<int>::max());
+        // A list's text reaches the edges of its box; Qt would keep two pixels
+        // free on each side, which a narrow band selector cannot spare.
+        setTextMargins(-2, 0, -2, 0);
+        // A text written while the list has no focus is shown from its start, as in a field.
+        connect(this, &QLineEdit::textChanged, this, [this] {
+            if (!hasFocus()) setCursorPosition(0);
+        });
     }
 
 protected:

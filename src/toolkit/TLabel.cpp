@@ -30,6 +30,8 @@ QColor TLabel::Color() const {
 }
 
 void TLabel::setColor(const QColor& color) {
+    // Its own role: an inherited one would follow the window's colour.
+    setBackgroundRole(QPalette::Window);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, color);
     setPalette(colours);

@@ -135,6 +135,8 @@ void ChooseFromList(TComboBox* selector, int index) {
     QTest::mouseClick(selector, Qt::LeftButton, {}, arrow.center());
     QAbstractItemView* view = selector->view();
     if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the list did not open");
+    // Rows beyond the eight shown are scrolled to first, as with the list's scroll bar.
+    view->scrollTo(view->model()->index(index, 0));
     const QPoint row = view->visualRect(view->model()->index(index, 0)).center();
     // The list takes a release as a choice only once the mouse has moved since it opened.
     QTest::mouseMove(view->viewport(), row + QPoint(0, row.y() > 4 ? -3 : 3));

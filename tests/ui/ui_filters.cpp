@@ -121,6 +121,7 @@ private slots:
             for (const char* field : kDecimalFields)
                 QTest::addRow("%s: %s", field, chord.name) << field << modifiers << "1" << (chord.types ? "15." : "1");
             QTest::addRow("strand count: %s", chord.name) << "Edit7" << modifiers << "1" << (chord.types ? "15" : "1");
+            QTest::addRow("capacitor code: %s", chord.name) << "Edit21" << modifiers << "1" << (chord.types ? "15" : "1");
             QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << "1.5" << (chord.types ? "1.55" : "1.5");
             QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << "" << (chord.types ? "5." : "");
         }

@@ -1,0 +1,175 @@
+// The capacitor code page through the real window: the codes of the table,
+// the digit filter, both prompts, pasted texts that go to the failure report,
+// the read-only sample, the layout and tab order.
+
+#include <QTest>
+
+#include "Unit1.h"
+#include "harness.h"
+
+namespace {
+
+const QStringList kEarlier{"0.100000", "100.000", "100000"};
+
+QStringList results() {
+    return {vorlek->Edit22->text(), vorlek->Edit23->text(), vorlek->Edit24->text()};
+}
+
+void calculateEarlier() {
+    TypeInto(vorlek->Edit21, QStringLiteral("104"));
+    QCOMPARE(Click(vorlek->btn5).size(), 0u);
+    QCOMPARE(results(), kEarlier);
+}
+
+}  // namespace
+
+class CapacitorPage : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { ShowPage(vorlek->ts3); }
+
+    void controlsAsLaidOut() {
+        QCOMPARE(vorlek->grp2->geometry(), QRect(7, 16, 227, 134));
+        QCOMPARE(vorlek->grp2->title(), QStringLiteral(" 单位换算(数字计数法) "));
+        QCOMPARE(vorlek->Edit20->geometry(), QRect(88, 41, 89, 20));
+        QCOMPARE(vorlek->Edit21->geometry(), QRect(88, 81, 89, 20));
+        QCOMPARE(vorlek->Edit21->maxLength(), 3);
+        QCOMPARE(vorlek->pnl2->geometry(), QRect(248, 17, 220, 130));
+        QCOMPARE(vorlek->pnl2->Color(), QColor(Qt::white));
+        QCOMPARE(vorlek->img7->PictureRect().size(), QSize(198, 65));
+        QCOMPARE(vorlek->img7->PictureRect().center(), vorlek->img7->rect().center());
+        for (const auto& [result, area] :
+             {std::pair{vorlek->Edit22, QRect(151, 168, 100, 20)}, {vorlek->Edit23, QRect(151, 192, 100, 20)},
+              {vorlek->Edit24, QRect(151, 216, 100, 20)}}) {
+            QCOMPARE(result->geometry(), area);
+            QVERIFY(result->isReadOnly());
+            QCOMPARE(result->Color(), QColor(192, 192, 192));
+        }
+        QCOMPARE(vorlek->btn5->geometry(), QRect(132, 257, 75, 25));
+        QCOMPARE(vorlek->btn5->text(), QStringLiteral("计算"));
+        QCOMPARE(vorlek->btn4->geometry(), QRect(260, 257, 90, 25));
+        QCOMPARE(vorlek->btn4->text(), QStringLiteral("电容基础知识"));
+        for (const auto& [label, text, topLeft] :
+             {std::tuple{vorlek->Label34, "示例值:", QPoint(40, 45)}, {vorlek->Label35, "输入值:", QPoint(40, 85)},
+              {vorlek->Label37, "微法(uf)", QPoint(259, 171)}, {vorlek->Label36, "结果:", QPoint(112, 195)},
+              {vorlek->Label39, "纳法(nf)", QPoint(259, 195)}, {vorlek->Label38, "皮法(pf)", QPoint(259, 219)}}) {
+            QCOMPARE(label->text(), QString::fromUtf8(text));
+            QCOMPARE(label->pos(), topLeft);
+        }
+    }
+
+    void tabOrder() {
+        QCOMPARE(TabChain(), (QList<QWidget*>{vorlek->Edit20, vorlek->Edit21, vorlek->btn5, vorlek->Edit22,
+                                              vorlek->Edit23, vorlek->Edit24, vorlek->btn4}));
+    }
+
+    // A fixed sample that nothing reads or changes; it cannot be typed into.
+    void sampleIsReadOnly() {
+        QCOMPARE(vorlek->Edit20->text(), QStringLiteral("103"));
+        QVERIFY(vorlek->Edit20->isReadOnly());
+        QCOMPARE(vorlek->Edit20->Color(), QColor(192, 192, 192));
+        vorlek->Edit20->setFocus(Qt::TabFocusReason);
+        TypeCharacters(vorlek->Edit20, QStringLiteral("5"));
+        QTest::keyClick(vorlek->Edit20, Qt::Key_Backspace);
+        QCOMPARE(vorlek->Edit20->text(), QStringLiteral("103"));
+        TypeInto(vorlek->Edit21, QString());
+        const auto boxes = Click(vorlek->btn5);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("必须输入三位数字"));
+    }
+
+    void codes_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("104") << "104" << QStringList{"0.100000", "100.000", "100000"};
+        QTest::newRow("332") << "332" << QStringList{"0.003300", "3.300", "3300"};
+        QTest::newRow("103") << "103" << QStringList{"0.010000", "10.000", "10000"};
+        QTest::newRow("470") << "470" << QStringList{"0.000047", "0.047", "47"};
+        QTest::newRow("100") << "100" << QStringList{"0.000010", "0.010", "10"};
+        QTest::newRow("475") << "475" << QStringList{"4.700000", "4700.000", "4700000"};
+        QTest::newRow("109") << "109" << QStringList{"10000.000000", "10000000.000", "10000000000"};
+        QTest::newRow("999") << "999" << QStringList{"99000.000000", "99000000.000", "99000000000"};
+        QTest::newRow("478: 8 is a power like any") << "478" << QStringList{"4700.000000", "4700000.000", "4700000000"};
+    }
+    void codes() {
+        QFETCH(QString, code);
+        TypeInto(vorlek->Edit21, code);
+        QCOMPARE(vorlek->Edit21->text(), code);
+        QCOMPARE(Click(vorlek->btn5).size(), 0u);
+        QTEST(results(), "shown");
+    }
+
+    void digitFilter_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("digits") << "47" << "47";
+        QTest::newRow("point and sign refused") << "4.-7" << "47";
+        QTest::newRow("letters and Chinese refused") << "a4中7" << "47";
+        QTest::newRow("a fourth digit stops at the length") << "1234" << "123";
+        QTest::newRow("zero first can be typed") << "047" << "047";
+    }
+    void digitFilter() {
+        QFETCH(QString, typed);
+        TypeInto(vorlek->Edit21, typed);
+        QTEST(vorlek->Edit21->text(), "after");
+    }
+
+    void prompts_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "" << "必须输入三位数字";
+        QTest::newRow("one digit") << "1" << "必须输入三位数字";
+        QTest::newRow("two digits") << "10" << "必须输入三位数字";
+        QTest::newRow("leading zero") << "047" << "无效的值!";
+        QTest::newRow("all zero") << "000" << "无效的值!";
+    }
+    void prompts() {
+        QFETCH(QString, code);
+        calculateEarlier();
+        TypeInto(vorlek->Edit21, code);
+        const auto boxes = Click(vorlek->btn5);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].caption, QStringLiteral("消息"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Warning);
+        QTEST(boxes[0].text, "text");
+        QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Edit21));
+        QCOMPARE(vorlek->Edit21->selectedText(), code);
+        QCOMPARE(results(), kEarlier);
+    }
+
+    void pastedTextsGoToTheReport_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("report");
+        QTest::newRow("letter first: fails before the zero test") << "x12" << "'x' is not a valid integer value.";
+        QTest::newRow("letter second") << "1a3" << "'1a' is not a valid integer value.";
+        QTest::newRow("letter third") << "12z" << "'z' is not a valid integer value.";
+        QTest::newRow("blank inside") << "1 2" << "'1 ' is not a valid integer value.";
+        QTest::newRow("sign first") << "+12" << "'+' is not a valid integer value.";
+        QTest::newRow("Chinese characters") << "一二三" << "'一' is not a valid integer value.";
+    }
+    void pastedTextsGoToTheReport() {
+        QFETCH(QString, code);
+        calculateEarlier();
+        PasteInto(vorlek->Edit21, code);
+        const auto boxes = Click(vorlek->btn5);
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+        QTEST(boxes[0].text, "report");
+        QCOMPARE(results(), kEarlier);
+        QCOMPARE(vorlek->Edit21->text(), code);
+    }
+
+    // After a calculation, a short code stops at its prompt and leaves the results.
+    void shortCodeAfterAResult() {
+        calculateEarlier();
+        TypeInto(vorlek->Edit21, QStringLiteral("47"));
+        QCOMPARE(Click(vorlek->btn5).size(), 1u);
+        QCOMPARE(results(), kEarlier);
+    }
+};
+
+QUENLOR_UI_TEST_MAIN(CapacitorPage)
+#include "ui_capacitor.moc"
