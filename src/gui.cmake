@@ -1,6 +1,12 @@
 # The windows: the toolkit layer over Qt Widgets, the forms, and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 find_package(Fontconfig REQUIRED)
+find_package(JPEG REQUIRED)
+
+# Pure C++ over libjpeg, so that its unit test and fuzz target need no Qt.
+quenlor_core_library(jpeg_decoder EXTERNAL JPEG::JPEG SOURCES
+  toolkit/jpeg_decoder.h toolkit/jpeg_decoder.cpp
+)
 
 set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TApplication.h toolkit/TApplication.cpp
