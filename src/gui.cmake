@@ -19,7 +19,8 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TComboBox.h toolkit/TComboBox.cpp
   toolkit/TLabel.h toolkit/TLabel.cpp
   toolkit/TImage.h toolkit/TImage.cpp
-  toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h toolkit/TScrollBox.h
+  toolkit/TScrollBox.h toolkit/TScrollBox.cpp
+  toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h
   toolkit/TPageControl.h
   toolkit/dialogs.h toolkit/dialogs.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
@@ -28,7 +29,7 @@ set(QUENLOR_TOOLKIT_SOURCES
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig)
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig jpeg_decoder)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 
@@ -55,7 +56,9 @@ qt_add_resources(quenlor_ui quenlor_pictures
   BASE ${PROJECT_SOURCE_DIR}/res
   FILES
     ${PROJECT_SOURCE_DIR}/res/pictures/quenlor.ico
-    ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula.bmp)
+    ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_basics.jpg
+    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands.jpg)
 quenlor_warnings(quenlor_ui)
 
 add_executable(quenlor Project1.cpp)
