@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "numtext/fpenv.h"
 #include "startup.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
 #include "toolkit/plain_message.h"
 
 int RunUiTest(int argc, char** argv, QObject& test) {
@@ -123,4 +125,22 @@ void ChooseWithKeys(TComboBox* selector, int index) {
 
 void ResetPage() {
     BoxesDuring([] { QTest::mouseClick(vorlek->Button2, Qt::LeftButton); });
+}
+
+bool WhileOpen(TForm* form, const std::function<void()>& check) {
+    bool active = false;
+    QTimer::singleShot(0, form, [&] {
+        active = QTest::qWaitForWindowActive(form);
+        if (active) check();
+        form->close();
+    });
+    form->ShowModal();
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
+        qWarning("no window became active after the form closed");
+    return active;
+}
+
+bool IsLoaded(const QString& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLatin1(maps.readAll()).contains(library);
 }
