@@ -4,6 +4,12 @@ find_package(Fontconfig REQUIRED)
 # The frame a window manager draws is read from the X server itself.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+find_package(JPEG REQUIRED)
+
+# Pure C++ over libjpeg, so that its unit test and fuzz target need no Qt.
+quenlor_core_library(jpeg_decoder EXTERNAL JPEG::JPEG SOURCES
+  toolkit/jpeg_decoder.h toolkit/jpeg_decoder.cpp
+)
 
 set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TApplication.h toolkit/TApplication.cpp
@@ -19,7 +25,8 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TComboBox.h toolkit/TComboBox.cpp
   toolkit/TLabel.h toolkit/TLabel.cpp
   toolkit/TImage.h toolkit/TImage.cpp
-  toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h toolkit/TScrollBox.h
+  toolkit/TScrollBox.h toolkit/TScrollBox.cpp
+  toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h
   toolkit/TPageControl.h
   toolkit/dialogs.h toolkit/dialogs.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
@@ -28,7 +35,7 @@ set(QUENLOR_TOOLKIT_SOURCES
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig PkgConfig::XCB)
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig PkgConfig::XCB jpeg_decoder)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 
@@ -68,7 +75,9 @@ qt_add_resources(quenlor_ui quenlor_pictures
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_four_band.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_four_band@2x.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band.bmp
-    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band@2x.bmp)
+    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_basics.jpg
+    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands.jpg)
 quenlor_warnings(quenlor_ui)
 
 add_executable(quenlor Project1.cpp)

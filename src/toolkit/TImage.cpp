@@ -10,12 +10,29 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 
 void TImage::setPicture(const QString& source) {
     source_ = source;
-    SetPixmap(QPixmap::fromImage(ReadPicture(source)));
+    original_ = QPixmap();
+    size_ = ReadPictureSize(source);
+    unread_ = true;
+    refresh();
 }
 
 void TImage::SetPixmap(const QPixmap& pixmap) {
     original_ = pixmap;
+    size_ = pixmap.deviceIndependentSize().toSize();
+    unread_ = false;
     refresh();
+}
+
+const QPixmap& TImage::Pixmap() const {
+    readPicture();
+    return original_;
+}
+
+void TImage::readPicture() const {
+    if (!unread_) return;
+    unread_ = false;
+    original_ = QPixmap::fromImage(ReadPicture(source_));
+    prepareShown();
 }
 
 void TImage::setCenter(bool on) { center_ = on; update(); }
@@ -24,18 +41,22 @@ void TImage::setStretch(bool on) { stretch_ = on; update(); }
 void TImage::setTransparent(bool on) { transparent_ = on; refresh(); }
 void TImage::setAutoSize(bool on) { autoSize_ = on; refresh(); }
 
-void TImage::refresh() {
+void TImage::prepareShown() const {
     shown_ = original_;
     if (transparent_ && !shown_.isNull())
         shown_.setMask(shown_.createMaskFromColor(Qt::white, Qt::MaskInColor));
-    if (autoSize_ && !original_.isNull()) resize(original_.size() / original_.devicePixelRatio());
+}
+
+void TImage::refresh() {
+    if (!unread_) prepareShown();
+    if (autoSize_ && size_.isValid()) resize(size_);
     update();
 }
 
 QRect TImage::PictureRect() const {
-    if (original_.isNull()) return {};
+    if (size_.isEmpty()) return {};
     if (stretch_) return rect();
-    QSize size = original_.deviceIndependentSize().toSize();
+    QSize size = size_;
     if (proportional_ && (size.width() > width() || size.height() > height()))
         size = size.scaled(this->size(), Qt::KeepAspectRatio);
     QRect area(QPoint(0, 0), size);
@@ -43,7 +64,13 @@ QRect TImage::PictureRect() const {
     return area;
 }
 
+void TImage::showEvent(QShowEvent* event) {
+    readPicture();
+    QWidget::showEvent(event);
+}
+
 void TImage::paintEvent(QPaintEvent*) {
+    readPicture();
     if (shown_.isNull()) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

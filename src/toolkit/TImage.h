@@ -16,11 +16,15 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    // A file or resource path (":/pictures/...").
+    // A file or resource path (":/pictures/..."). Only its size is read here;
+    // the picture itself is read when first shown, painted or asked for, so
+    // that a window created hidden costs no decoding until it opens.
     QString Picture() const { return source_; }
     void setPicture(const QString& source);
     void SetPixmap(const QPixmap& pixmap);
-    const QPixmap& Pixmap() const { return original_; }
+    // Null when the picture cannot be read: the control then shows nothing.
+    const QPixmap& Pixmap() const;
+    bool PictureRead() const { return !unread_; }
 
     bool Center() const { return center_; }
     void setCenter(bool on);
@@ -37,14 +41,20 @@ public:
     QRect PictureRect() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void readPicture() const;
+    void prepareShown() const;
     void refresh();
 
     QString source_;
-    QPixmap original_;
-    QPixmap shown_;
+    QSize size_;  // device-independent, known before the picture is read
+    // The picture as read and as drawn, filled in on first use.
+    mutable QPixmap original_;
+    mutable QPixmap shown_;
+    mutable bool unread_ = false;
     bool center_ = false;
     bool proportional_ = false;
     bool stretch_ = false;

@@ -8,6 +8,7 @@
 #include <QTabBar>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -19,6 +20,7 @@
 #include "numtext/fpenv.h"
 #include "startup.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
 #include "toolkit/plain_message.h"
 
 int RunUiTest(int argc, char** argv, QObject& test) {
@@ -178,4 +180,22 @@ QList<QWidget*> TabChain() {
 
 void ResetPage() {
     BoxesDuring([] { QTest::mouseClick(vorlek->Button2, Qt::LeftButton); });
+}
+
+bool WhileOpen(TForm* form, const std::function<void()>& check) {
+    bool active = false;
+    QTimer::singleShot(0, form, [&] {
+        active = QTest::qWaitForWindowActive(form);
+        if (active) check();
+        form->close();
+    });
+    form->ShowModal();
+    if (!QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
+        qWarning("no window became active after the form closed");
+    return active;
+}
+
+bool IsLoaded(const QString& library) {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && QString::fromLatin1(maps.readAll()).contains(library);
 }

@@ -11,6 +11,7 @@
 
 class TEdit;
 class TComboBox;
+class TForm;
 class QWidget;
 
 // Runs the test object against the real windows, created as at start-up.
@@ -63,3 +64,11 @@ std::vector<SeenBox> Click(QWidget* control, CloseBy close = CloseBy::Enter);
 QList<QWidget*> TabChain();
 // Empties the SG3525 page's fields and restores its selectors, as at start-up.
 void ResetPage();
+
+// Shows the form modally, as a button's handler does, runs the check once it
+// is active, then closes it as its close button does. False when it never
+// became active, and the check did not run.
+bool WhileOpen(TForm* form, const std::function<void()>& check);
+
+// Whether a shared library of that name is mapped into the process.
+bool IsLoaded(const QString& library);

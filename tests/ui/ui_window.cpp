@@ -1,7 +1,6 @@
 // The main window as the program opens it: title, size, border, page in front,
 // first focus, the tab chain, focus selection, and switching pages.
 
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QScreen>
@@ -17,11 +16,6 @@ namespace {
 
 QWidget* tabRow() {
     return vorlek->pgcVorlek->TabRow();
-}
-
-bool isLoaded(const QString& library) {
-    QFile maps(QStringLiteral("/proc/self/maps"));
-    return maps.open(QIODevice::ReadOnly) && QString::fromLatin1(maps.readAll()).contains(library);
 }
 
 }  // namespace
@@ -40,7 +34,7 @@ private slots:
     }
     void picturesLoadNoUnrelatedImagePlugin() {
         QFETCH(QString, library);
-        QVERIFY2(!isLoaded(library), qPrintable(library + " was loaded"));
+        QVERIFY2(!IsLoaded(library), qPrintable(library + " was loaded"));
     }
 
     // Runs first, before any other test moves the focus.
