@@ -11,6 +11,7 @@
 #include "calc/tl494.h"
 #include "calc/wire.h"
 #include "numtext/numtext.h"
+#include "settings.h"
 #include "toolkit/dialogs.h"
 
 Tvorlek* vorlek = nullptr;
@@ -31,6 +32,8 @@ Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
     UseDesignDensity();
     // The tab row is the first tab stop, then the pages' controls.
     setTabOrder(pgcVorlek->TabRow(), Button1);
+    Label7->SetCaption(Label7->Caption() + settings::kContactAddress);
+    Label33->SetCaption(Label33->Caption() + settings::kChatGroupNumber);
 
     auto decimalFilter = [this](TEdit& sender, unsigned char& key) { Edit3KeyPress(sender, key); };
     for (TEdit* edit : {Edit3, Edit1, Edit2, Edit16, Edit17, Edit6, Edit10, Edit11, Edit13, Edit14})
@@ -46,6 +49,7 @@ Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
         {btn4, &Tvorlek::btn4Click},
     };
     for (const auto& [button, handler] : clicks) button->OnClick = std::bind(handler, this);
+    SetOnHelp([this] { WMHelp(); });
     for (TComboBox* band : {ComboBox4, ComboBox5, ComboBox6, ComboBox7}) band->OnChange = [this] { ComboBox4Change(); };
     for (TComboBox* band : {ComboBox8, ComboBox9, ComboBox10, ComboBox11, ComboBox12})
         band->OnChange = [this] { ComboBox8Change(); };
@@ -55,6 +59,11 @@ Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
 void Tvorlek::FormCreate() {
     for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
         swatch->setColor(QColor(128, 128, 0));
+}
+
+void Tvorlek::WMHelp() {
+    MessageBox(this, std::string("Quenlor!\r\r如需更多功能请联系作者！\r\rEmail: ") + settings::kContactAddress,
+               "About...", 0x40);
 }
 
 void Tvorlek::Edit3KeyPress(TEdit& sender, unsigned char& key) {

@@ -14,6 +14,7 @@ public:
     explicit Tvorlek(QWidget* parent = nullptr);
 
     void FormCreate();
+    void WMHelp();
     void Edit3KeyPress(TEdit& sender, unsigned char& key);
     void Edit7KeyPress(TEdit& sender, unsigned char& key);
     void Edit21KeyPress(TEdit& sender, unsigned char& key);

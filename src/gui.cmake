@@ -48,9 +48,10 @@ add_library(quenlor_ui STATIC
   ${PROJECT_SOURCE_DIR}/res/Unit2.ui
   ${PROJECT_SOURCE_DIR}/res/Unit3.ui
 )
+configure_file(settings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/settings.h @ONLY)
 # Consumers include Unit1.h, which includes the header uic generates.
 target_include_directories(quenlor_ui PUBLIC ${PROJECT_SOURCE_DIR}/src
-  ${CMAKE_CURRENT_BINARY_DIR}/quenlor_ui_autogen/include)
+  ${CMAKE_CURRENT_BINARY_DIR}/quenlor_ui_autogen/include ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(quenlor_ui PUBLIC toolkit calc)
 set_target_properties(quenlor_ui PROPERTIES
   AUTOMOC ON

@@ -8,7 +8,9 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QShortcut>
 
+#include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
 
 TForm::TForm(QWidget* parent)
@@ -38,6 +40,13 @@ void TForm::UseDesignDensity() {
         font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kDesignPixelsPerPoint)));
         widget->setFont(font);
     }
+}
+
+void TForm::SetOnHelp(std::function<void()> handler) {
+    // Only while this window is the active one: not in another window, not under a modal box.
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
+    help->setAutoRepeat(false);
+    connect(help, &QShortcut::activated, this, [handler = std::move(handler)] { Application->HandleEvent(handler); });
 }
 
 void TForm::ShowModal() {

@@ -3,6 +3,7 @@
 // minimise and close, no maximise; centred on the screen when first shown.
 
 #include <QWidget>
+#include <functional>
 #include <string>
 
 class TForm : public QWidget {
@@ -19,6 +20,10 @@ public:
 
     // Shows the window modal to the application; returns once it is hidden.
     void ShowModal();
+
+    // The help request: F1 while this window is active, whatever control has
+    // the focus. The key reaches no control, so no keystroke filter sees it.
+    void SetOnHelp(std::function<void()> handler);
 
     // The main form ends the application's run when it is closed.
     void SetClosingEndsRun(bool ends) { closingEndsRun_ = ends; }

@@ -13,6 +13,7 @@
 #include "harness.h"
 #include "reference_windows.h"
 #include "toolkit/TButton.h"
+#include <QTimer>
 
 namespace {
 
@@ -155,21 +156,40 @@ private slots:
         ResetPage();
     }
 
-    // The main window's buttons open the windows from their click handlers.
-    void closingGivesTheFocusBackToTheOpeningButton_data() { AddReferenceWindowRows(); }
-    void closingGivesTheFocusBackToTheOpeningButton() {
+    // The page's button opens its window modally, by a key as by the mouse;
+    // once it is closed the button has the focus again.
+    void openingButtonsShowTheWindowsModally_data() {
+        QTest::addColumn<int>("window");
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Form2 by Space") << 0 << false;
+        QTest::newRow("Form2 by the mouse") << 0 << true;
+        QTest::newRow("Form3 by Space") << 1 << false;
+        QTest::newRow("Form3 by the mouse") << 1 << true;
+    }
+    void openingButtonsShowTheWindowsModally() {
         const ReferenceWindow window = FetchedReferenceWindow();
-        vorlek->pgcVorlek->setCurrentIndex(0);
-        TButton button(vorlek->TabSheet1);
-        button.setGeometry(300, 180, 75, 25);
-        button.show();
-        bool opened = false;
-        button.OnClick = [&] { opened = WhileOpen(window.form, [] {}); };
-        button.setFocus(Qt::TabFocusReason);
-        QTest::keyClick(vorlek->windowHandle(), Qt::Key_Space);
-        QVERIFY(opened);
+        QFETCH(bool, byMouse);
+        ShowPage(window.page);
+        window.opening->setFocus(Qt::TabFocusReason);
+        bool shownModal = false;
+        QTimer watch;
+        watch.setInterval(5);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!window.form->isVisible() || QApplication::activeWindow() != window.form) return;
+            shownModal = QGuiApplication::modalWindow() == window.form->windowHandle();
+            window.form->close();
+        });
+        watch.start();
+        if (byMouse) {
+            QTest::mouseClick(vorlek->windowHandle(), Qt::LeftButton, {},
+                              window.opening->mapTo(vorlek, window.opening->rect().center()));
+        } else {
+            QTest::keyClick(vorlek->windowHandle(), Qt::Key_Space);
+        }
+        QVERIFY(shownModal);
+        QVERIFY(!window.form->isVisible());
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(vorlek));
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&button));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(window.opening));
     }
 
     // Moved and scrolled as a user would, closed, and opened again.

@@ -74,7 +74,11 @@ private slots:
     void keysWithoutCharacterAreNotSeen() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        QTest::keyClick(edit_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        // F1 shows the help box, which is closed again; the field's filter sees nothing either way.
+        const auto boxes = BoxesDuring([&] {
+            QTest::keyClick(edit_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        });
+        QCOMPARE(boxes.size(), key == Qt::Key_F1 ? 1u : 0u);
         QCOMPARE(seen_.size(), 0u);
     }
 
