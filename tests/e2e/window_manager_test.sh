@@ -138,6 +138,39 @@ if [[ -n "${plain:-}" ]]; then
   xdotool key Return
 fi
 
+# The reference windows, opened by their buttons: centred at the first opening,
+# scrolled to the bottom by the keyboard, closed by Alt+F4, and where the user
+# left them at the next opening. From the Calculate button: back to the tab
+# row, then to the resistor page, whose last control is its button.
+open_reference() {
+  local label=$1 title=$2
+  xdotool key space
+  local id
+  id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open"; return; }
+  check_centred "$label-top" "$id"
+  xdotool key End
+  sleep 0.3
+  import -window root "$out_dir/e2e-wm-$label-bottom.png" 2>/dev/null
+  local before
+  before=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
+  xdotool key alt+F4
+  sleep 0.5
+  xdotool key space  # the opening button has the focus again
+  id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open again"; return; }
+  sleep 0.5
+  local after
+  after=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
+  [[ "$after" == "$before" ]] || fail "$label: reopened at $after, left at $before"
+  import -window root "$out_dir/e2e-wm-$label-reopened.png" 2>/dev/null
+  xdotool key alt+F4
+  sleep 0.5
+}
+xdotool key --delay 50 shift+Tab Right Right Right Right shift+Tab
+open_reference colour-bands "色环电阻详解"
+# From that button on to the tab row, the capacitor page, and its button.
+xdotool key --delay 50 Tab Right shift+Tab
+open_reference capacitor-basics "电容基础知识"
+
 kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/e2e-wm.log)"
 if ((failures > 0)); then
   echo "$failures check(s) failed" >&2
