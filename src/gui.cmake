@@ -63,6 +63,7 @@ qt_add_resources(quenlor_ui quenlor_pictures
   BASE ${PROJECT_SOURCE_DIR}/res
   FILES
     ${PROJECT_SOURCE_DIR}/res/pictures/quenlor.ico
+    ${PROJECT_SOURCE_DIR}/res/icons/hicolor/64x64/apps/quenlor.png
     ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/sg3525_formula@2x.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/tl494_formula.bmp

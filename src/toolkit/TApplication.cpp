@@ -49,7 +49,10 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     substituteFonts();
     takeDecimalSeparator();
-    setWindowIcon(QIcon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/quenlor.ico")))));
+    // The title bar takes the larger one on a screen of twice the density.
+    QIcon icon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/quenlor.ico"))));
+    icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/hicolor/64x64/apps/quenlor.png"))));
+    setWindowIcon(icon);
 }
 
 TApplication::~TApplication() {

@@ -28,10 +28,19 @@ const QPixmap& TImage::Pixmap() const {
     return original_;
 }
 
+// On a screen of twice the density, a picture drawn at twice the size
+// ("name@2x.bmp" beside "name.bmp") is as sharp as the text around it.
 void TImage::readPicture() const {
     if (!unread_) return;
     unread_ = false;
-    original_ = QPixmap::fromImage(ReadPicture(source_));
+    const QString sharper = DoubleSizePicture(source_);
+    if (devicePixelRatioF() > 1.0 && !sharper.isEmpty()) {
+        QImage picture = ReadPicture(sharper);
+        picture.setDevicePixelRatio(2.0);
+        original_ = QPixmap::fromImage(picture);
+    } else {
+        original_ = QPixmap::fromImage(ReadPicture(source_));
+    }
     prepareShown();
 }
 
@@ -73,6 +82,7 @@ void TImage::paintEvent(QPaintEvent*) {
     readPicture();
     if (shown_.isNull()) return;
     QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // Pixel for pixel where the picture suits the screen; smoothed where it must be scaled.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, shown_.devicePixelRatio() != devicePixelRatioF());
     painter.drawPixmap(PictureRect(), shown_);
 }

@@ -66,3 +66,9 @@ QSize ReadPictureSize(const QString& path) {
     reader.setAutoDetectImageFormat(false);
     return reader.size();
 }
+
+QString DoubleSizePicture(const QString& path) {
+    const QFileInfo file(path);
+    const QString twice = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+    return QFile::exists(twice) ? twice : QString();
+}

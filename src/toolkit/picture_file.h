@@ -13,3 +13,7 @@ QImage ReadPicture(const QString& path);
 
 // The size from the file's header alone; invalid when it cannot be read.
 QSize ReadPictureSize(const QString& path);
+
+// The same picture drawn at twice the size ("name@2x.bmp" for "name.bmp"),
+// or empty when there is none.
+QString DoubleSizePicture(const QString& path);

@@ -127,8 +127,10 @@ check_run() {
       fail "$label: _MOTIF_WM_HINTS decorations $decorations (flags $flags) show a maximise button"
   fi
 
-  xprop -id "$id" _NET_WM_ICON | grep -q "Icon (32 x 32)" ||
-    fail "$label: the window carries no 32 x 32 icon (_NET_WM_ICON)"
+  # The icon drawn for the screen's density: 32 pixels, or 64 at twice the density.
+  local icon=$((32 * scale))
+  xprop -id "$id" _NET_WM_ICON | grep -q "Icon ($icon x $icon)" ||
+    fail "$label: the window carries no $icon x $icon icon (_NET_WM_ICON)"
 
   xprop -id "$id" WM_PROTOCOLS | grep -q WM_DELETE_WINDOW ||
     fail "$label: the window does not take WM_DELETE_WINDOW"

@@ -5,6 +5,7 @@
 
 #include "Unit1.h"
 #include "harness.h"
+#include "toolkit/TImage.h"
 
 class Scaling : public QObject {
     Q_OBJECT
@@ -16,6 +17,43 @@ private slots:
         QCOMPARE(vorlek->grab().size(), QSize(974, 634));
         QCOMPARE(vorlek->Button1->geometry(), QRect(132, 257, 75, 25));
         QCOMPARE(QFontInfo(vorlek->Edit3->font()).pixelSize(), 12);
+    }
+
+    // Every picture of the window is the one drawn at twice the size, shown pixel for pixel.
+    void picturesAreTheDoubleSizeOnes_data() {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("SG3525 formula") << "Image1" << QSize(196, 38);
+        QTest::newRow("TL494 formula") << "pnl1Picture" << QSize(112, 43);
+        QTest::newRow("wire formula") << "Image3" << QSize(83, 23);
+        QTest::newRow("power table") << "Image2" << QSize(109, 183);
+        QTest::newRow("four-band resistor") << "Image4" << QSize(285, 45);
+        QTest::newRow("five-band resistor") << "Image5" << QSize(284, 47);
+        QTest::newRow("capacitor example") << "img7" << QSize(198, 65);
+    }
+    void picturesAreTheDoubleSizeOnes() {
+        QFETCH(QString, image);
+        QFETCH(QSize, size);
+        auto* shown = vorlek->findChild<TImage*>(image);
+        QVERIFY(shown);
+        QCOMPARE(shown->Pixmap().devicePixelRatio(), 2.0);
+        QCOMPARE(shown->Pixmap().size(), size * 2);
+        QCOMPARE(shown->PictureRect().size(), size);
+        // Drawn unscaled: the grab holds exactly the pixels of the picture.
+        const QRect area = shown->PictureRect();
+        const QImage shot = shown->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage picture = shown->Pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (picture.pixel(x, y) != qRgb(255, 255, 255) && shot.pixel(x, y) != picture.pixel(x, y)) ++differing;
+        QCOMPARE(differing, 0);
+    }
+
+    void iconHasADoubleSize() {
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(32, 32)));
+        QVERIFY(sizes.contains(QSize(64, 64)));
     }
 
     void formulaPictureScalesWithTheWindow() {
