@@ -7,7 +7,7 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg-dev libfontconfig-dev libxcb1-dev
-  fonts-wqy-zenhei fonts-dejavu-core
+  fonts-wqy-zenhei fonts-dejavu-core qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
 #include <QStyleFactory>
 
@@ -34,6 +35,13 @@ int& beforeQtStarts(int& argc) {
     return argc;
 }
 
+// The interface is Chinese whatever the user's locale, Qt's own texts too
+// (the fields' context menus). Without the catalogue they stay English.
+void loadQtTexts(QTranslator& translator) {
+    if (translator.load(QStringLiteral("qtbase_zh_CN"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&translator);
+}
+
 void takeDecimalSeparator() {
     numtext::setDecimalSeparator(numtext::separatorFromEnvironment());
 }
@@ -48,6 +56,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     substituteFonts();
+    loadQtTexts(qtTexts_);
     takeDecimalSeparator();
     // The title bar takes the larger one on a screen of twice the density.
     QIcon icon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/quenlor.ico"))));

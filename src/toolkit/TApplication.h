@@ -3,6 +3,7 @@
 // one place where a failure that leaves an event handler is caught and shown.
 
 #include <QApplication>
+#include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,7 @@ private:
     void adopt(TForm* form);
     void reportCurrentException();
 
+    QTranslator qtTexts_;
     std::string title_;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
@@ -63,6 +64,8 @@ int ExecModal(QDialog& box) {
 int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
                unsigned flags) {
     SystemBox box(iconFromFlags(flags), ScreenText(caption), ScreenText(text), owner);
+    // The system's boxes say "OK", also where Qt's own texts are Chinese.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     ExecModal(box);

@@ -118,7 +118,7 @@ void PasteInto(TEdit* field, const QString& text) {
     field->selectAll();
     std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
+        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) action->trigger();
     }
 }
 
