@@ -58,7 +58,11 @@ set_target_properties(quenlor_ui PROPERTIES
   AUTOUIC ON
   AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/res)
 # Linked as an object library into every consumer, so the pictures are never dropped.
+# Stored as they are: reading a compressed picture loads the decompressor and
+# needs a buffer, at start-up for the formula, while the pictures are small
+# or already compressed.
 qt_add_resources(quenlor_ui quenlor_pictures
+  OPTIONS --no-compress
   PREFIX /
   BASE ${PROJECT_SOURCE_DIR}/res
   FILES

@@ -40,10 +40,11 @@ void setSse() {
 }  // namespace
 
 void setUp() {
-    std::fesetround(FE_TONEAREST);
 #if defined(__x86_64__) || defined(__i386__)
     setX87();
     setSse();
+#else
+    std::fesetround(FE_TONEAREST);
 #endif
 }
 

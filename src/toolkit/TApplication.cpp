@@ -58,9 +58,11 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     substituteFonts();
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();
-    // The title bar takes the larger one on a screen of twice the density.
+    // On a screen of twice the density the title bar takes the icon drawn at
+    // twice the size; elsewhere it is not read, which saves loading its reader.
     QIcon icon(QPixmap::fromImage(ReadPicture(QStringLiteral(":/pictures/quenlor.ico"))));
-    icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/hicolor/64x64/apps/quenlor.png"))));
+    if (devicePixelRatio() > 1.0)
+        icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/hicolor/64x64/apps/quenlor.png"))));
     setWindowIcon(icon);
 }
 

@@ -1,6 +1,8 @@
 #include "toolkit/TComboBox.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,13 +68,21 @@ TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
 
 void TComboBox::setEditable(bool editable) {
     if (editable == isEditable()) return;
-    QComboBox::setEditable(editable);
-    if (!editable) return;
+    if (!editable) {
+        QComboBox::setEditable(false);
+        return;
+    }
+    // Given its text at once: QComboBox's own way makes a line edit of its
+    // own first, only to replace it. And it makes a completer for a text
+    // that has none, which these lists do not use (they complete as above):
+    // one that no list keeps stands in, made once. Both cost start-up time.
     auto* text = new ComboText(this);
+    static QCompleter* const standIn = new QCompleter(QCoreApplication::instance());
+    text->setCompleter(standIn);
     setLineEdit(text);
-    // Qt's own completer, and its choosing of an entry when Enter is pressed
-    // or the focus leaves, are not how these lists behave.
     setCompleter(nullptr);
+    // Qt's choosing of an entry when Enter is pressed or the focus leaves is
+    // not how these lists behave either.
     setInsertPolicy(QComboBox::NoInsert);
     disconnect(text, &QLineEdit::returnPressed, this, nullptr);
     disconnect(text, &QLineEdit::editingFinished, this, nullptr);

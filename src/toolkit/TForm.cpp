@@ -1,7 +1,5 @@
 #include "toolkit/TForm.h"
 
-#include <cmath>
-
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -37,7 +35,7 @@ void TForm::UseDesignDensity() {
         if (!widget->testAttribute(Qt::WA_SetFont)) continue;
         QFont font = widget->font();
         if (font.pointSizeF() <= 0) continue;
-        font.setPixelSize(static_cast<int>(std::lround(font.pointSizeF() * kDesignPixelsPerPoint)));
+        font.setPixelSize(qRound(font.pointSizeF() * kDesignPixelsPerPoint));
         widget->setFont(font);
     }
 }

@@ -11,16 +11,25 @@ TImage::TImage(QWidget* parent) : QWidget(parent) {
 void TImage::setPicture(const QString& source) {
     source_ = source;
     original_ = QPixmap();
-    size_ = ReadPictureSize(source);
     unread_ = true;
+    sizeRead_ = false;
     refresh();
 }
 
 void TImage::SetPixmap(const QPixmap& pixmap) {
     original_ = pixmap;
     size_ = pixmap.deviceIndependentSize().toSize();
+    sizeRead_ = true;
     unread_ = false;
     refresh();
+}
+
+QSize TImage::pictureSize() const {
+    if (!sizeRead_) {
+        sizeRead_ = true;
+        size_ = ReadPictureSize(source_);
+    }
+    return size_;
 }
 
 const QPixmap& TImage::Pixmap() const {
@@ -58,14 +67,14 @@ void TImage::prepareShown() const {
 
 void TImage::refresh() {
     if (!unread_) prepareShown();
-    if (autoSize_ && size_.isValid()) resize(size_);
+    if (autoSize_ && isVisible() && pictureSize().isValid()) resize(pictureSize());
     update();
 }
 
 QRect TImage::PictureRect() const {
-    if (size_.isEmpty()) return {};
+    if (pictureSize().isEmpty()) return {};
     if (stretch_) return rect();
-    QSize size = size_;
+    QSize size = pictureSize();
     if (proportional_ && (size.width() > width() || size.height() > height()))
         size = size.scaled(this->size(), Qt::KeepAspectRatio);
     QRect area(QPoint(0, 0), size);
@@ -75,6 +84,7 @@ QRect TImage::PictureRect() const {
 
 void TImage::showEvent(QShowEvent* event) {
     readPicture();
+    if (autoSize_ && pictureSize().isValid()) resize(pictureSize());
     QWidget::showEvent(event);
 }
 

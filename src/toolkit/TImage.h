@@ -16,9 +16,10 @@ class TImage : public QWidget {
 public:
     explicit TImage(QWidget* parent = nullptr);
 
-    // A file or resource path (":/pictures/..."). Only its size is read here;
-    // the picture itself is read when first shown, painted or asked for, so
-    // that a window created hidden costs no decoding until it opens.
+    // A file or resource path (":/pictures/..."). Nothing is read here: the
+    // picture is read when first shown, painted or asked for, so that a page
+    // or window not shown yet costs no reading or decoding at start-up. A
+    // control sized to its picture takes that size when it is shown.
     QString Picture() const { return source_; }
     void setPicture(const QString& source);
     void SetPixmap(const QPixmap& pixmap);
@@ -45,12 +46,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize pictureSize() const;
     void readPicture() const;
     void prepareShown() const;
     void refresh();
 
     QString source_;
-    QSize size_;  // device-independent, known before the picture is read
+    mutable QSize size_;  // device-independent; the header is read for it when needed first
+    mutable bool sizeRead_ = true;
     // The picture as read and as drawn, filled in on first use.
     mutable QPixmap original_;
     mutable QPixmap shown_;

@@ -1,6 +1,7 @@
 #include "toolkit/TLabel.h"
 
 #include <QEvent>
+#include <QShowEvent>
 
 TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setTextFormat(Qt::PlainText);
@@ -18,12 +19,23 @@ void TLabel::SetCaption(const std::string& caption) {
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
-    if (autoSize_) adjustSize();
+    fitText();
 }
 
 void TLabel::changeEvent(QEvent* event) {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::FontChange && autoSize_) adjustSize();
+    if (event->type() == QEvent::FontChange) fitText();
+}
+
+void TLabel::showEvent(QShowEvent* event) {
+    if (unfitted_) fitText();
+    QLabel::showEvent(event);
+}
+
+void TLabel::fitText() {
+    if (!autoSize_) return;
+    unfitted_ = !isVisible();
+    if (!unfitted_) adjustSize();
 }
 
 QColor TLabel::Color() const {
@@ -41,5 +53,5 @@ void TLabel::setColor(const QColor& color) {
 
 void TLabel::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;
-    if (autoSize_) adjustSize();
+    fitText();
 }

@@ -18,6 +18,7 @@ public:
     QColor Color() const;
     void setColor(const QColor& color);
 
+    // Sized to its text; a hidden label takes its size when it is shown.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
 
@@ -26,7 +27,13 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitText();
+
     bool autoSize_ = false;
+    // Sized when it comes into view: measuring a text loads the glyphs of
+    // its font, which costs start-up time and memory for pages not shown.
+    bool unfitted_ = false;
 };

@@ -21,17 +21,29 @@ bool isJpeg(const QString& path) {
     return format == "jpg" || format == "jpeg";
 }
 
-QByteArray contentsOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+// A file's bytes where they lie, for a built-in picture in the program's own
+// pages: reading the size then touches the header alone, not the whole file.
+class FileBytes {
+public:
+    explicit FileBytes(const QString& path) : file_(path) {
+        if (!file_.open(QIODevice::ReadOnly)) return;
+        if (const uchar* mapped = file_.map(0, file_.size())) {
+            bytes_ = {mapped, static_cast<std::size_t>(file_.size())};
+            return;
+        }
+        copy_ = file_.readAll();
+        bytes_ = {reinterpret_cast<const unsigned char*>(copy_.constData()), static_cast<std::size_t>(copy_.size())};
+    }
+    std::span<const unsigned char> bytes() const { return bytes_; }
 
-std::span<const unsigned char> bytesOf(const QByteArray& data) {
-    return {reinterpret_cast<const unsigned char*>(data.constData()), static_cast<std::size_t>(data.size())};
-}
+private:
+    QFile file_;
+    QByteArray copy_;
+    std::span<const unsigned char> bytes_;
+};
 
 QImage readJpeg(const QString& path) {
-    const jpeg::Result<jpeg::Picture> decoded = jpeg::decode(bytesOf(contentsOf(path)));
+    const jpeg::Result<jpeg::Picture> decoded = jpeg::decode(FileBytes(path).bytes());
     // A built-in picture that does not decode is a fault of the build; the
     // program runs on without it, and this says why.
     if (!decoded.value) {
@@ -59,7 +71,7 @@ QImage ReadPicture(const QString& path) {
 
 QSize ReadPictureSize(const QString& path) {
     if (isJpeg(path)) {
-        const jpeg::Result<jpeg::Size> size = jpeg::readSize(bytesOf(contentsOf(path)));
+        const jpeg::Result<jpeg::Size> size = jpeg::readSize(FileBytes(path).bytes());
         return size.value ? QSize(size.value->width, size.value->height) : QSize();
     }
     QImageReader reader(path, formatOf(path));

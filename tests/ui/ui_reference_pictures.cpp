@@ -150,10 +150,10 @@ private slots:
         TImage image(vorlek->TabSheet1);
         image.setAutoSize(true);
         image.setPicture(broken.fileName());
-        QCOMPARE(image.size(), QSize(412, 581));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("broken\\.jpg: Premature end")));
         image.show();
         QVERIFY(image.PictureRead());
+        QCOMPARE(image.size(), QSize(412, 581));  // from the header, which reads
         QVERIFY(image.Pixmap().isNull());
         const QImage shot = image.grab().toImage();
         for (int y = 0; y < shot.height(); ++y)
