@@ -1,6 +1,8 @@
 #include "toolkit/TComboBox.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCompleter>
 #include <QCoreApplication>
 #include <QEvent>
@@ -58,9 +60,68 @@ private:
     int height_;
 };
 
+// What a screen reader is told of a list. On Linux Qt names a list after its
+// entry and leaves the label to the labels joined to it, but a unit or a band
+// selector has no label of its own: it would be read as "千欧" or "1棕" alone.
+// Here a list's name is its accessible name, if it has one; its entry is its
+// value. Its parts, states and actions are those Qt gives a list.
+class ListAccessible : public QAccessibleWidget {
+public:
+    explicit ListAccessible(TComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const QString entry = list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
+        if (kind == QAccessible::Value || (kind == QAccessible::Name && list()->accessibleName().isEmpty()))
+            return entry;
+        return QAccessibleWidget::text(kind);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = list()->view()->isVisible();
+        state.collapsed = !state.expanded;
+        state.editable = list()->isEditable();
+        return state;
+    }
+
+    // The open list first, then an editable list's text.
+    int childCount() const override { return list()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(list()->view());
+        if (index == 1 && list()->isEditable()) return QAccessible::queryAccessibleInterface(list()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* part) const override {
+        for (int index = 0; index < childCount(); ++index) {
+            if (child(index)->object() == part->object()) return index;
+        }
+        return -1;
+    }
+    // An editable list's text has the keyboard focus while the list has it.
+    QAccessibleInterface* focusChild() const override { return list()->isEditable() ? child(1) : nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (list()->view()->isVisible()) list()->hidePopup();
+        else list()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+private:
+    TComboBox* list() const { return static_cast<TComboBox*>(widget()); }
+};
+
+QAccessibleInterface* listAccessible(const QString&, QObject* object) {
+    auto* list = qobject_cast<TComboBox*>(object);
+    return list ? new ListAccessible(list) : nullptr;
+}
+
 }  // namespace
 
 TComboBox::TComboBox(QWidget* parent) : QComboBox(parent) {
+    [[maybe_unused]] static const bool installed = (QAccessible::installFactory(listAccessible), true);
     QComboBox::setEditable(false);
     setMaxVisibleItems(kVisibleRows);
     connect(this, &QComboBox::activated, this, [this] { chosenByUser(); });
@@ -88,6 +149,12 @@ void TComboBox::setEditable(bool editable) {
     disconnect(text, &QLineEdit::editingFinished, this, nullptr);
     connect(text, &QLineEdit::textEdited, this, [this] { textEditedByUser(); });
     text->setText(currentText());
+    text->setAccessibleName(accessibleName());
+}
+
+void TComboBox::setAccessibleName(const QString& name) {
+    QComboBox::setAccessibleName(name);
+    if (QLineEdit* text = lineEdit()) text->setAccessibleName(name);
 }
 
 void TComboBox::setItemHeight(int height) {

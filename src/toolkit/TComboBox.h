@@ -27,6 +27,10 @@ public:
     // list of ours: completion as above, no text limit, Enter adds nothing.
     void setEditable(bool editable);
 
+    // Hides QWidget's own, so that an editable list's text carries the list's
+    // name too: a screen reader lands on that text when the list has the focus.
+    void setAccessibleName(const QString& name);
+
     // Height of a row of the open list; 0 leaves it to the style.
     int ItemHeight() const { return itemHeight_; }
     void setItemHeight(int height);
