@@ -29,7 +29,6 @@ unsigned char filtered(Filter filter, const TEdit& field, unsigned char key) {
 
 Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
     setupUi(this);
-    UseDesignDensity();
     // The tab row is the first tab stop, then the pages' controls.
     setTabOrder(pgcVorlek->TabRow(), Button1);
     Label7->SetCaption(Label7->Caption() + settings::kContactAddress);

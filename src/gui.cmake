@@ -17,6 +17,7 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TEdit.h toolkit/TEdit.cpp
   toolkit/typed_character.h toolkit/typed_character.cpp
   toolkit/picture_file.h toolkit/picture_file.cpp
+  toolkit/icon_reader.h toolkit/icon_reader.cpp
   toolkit/font_configuration.h toolkit/font_configuration.cpp
   toolkit/display_check.h toolkit/display_check.cpp
   toolkit/screen_centre.h toolkit/screen_centre.cpp
@@ -27,7 +28,7 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TImage.h toolkit/TImage.cpp
   toolkit/TScrollBox.h toolkit/TScrollBox.cpp
   toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h
-  toolkit/TPageControl.h
+  toolkit/TPageControl.h toolkit/design_density.h
   toolkit/dialogs.h toolkit/dialogs.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
@@ -53,13 +54,17 @@ configure_file(settings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/settings.h @O
 target_include_directories(quenlor_ui PUBLIC ${PROJECT_SOURCE_DIR}/src
   ${CMAKE_CURRENT_BINARY_DIR}/quenlor_ui_autogen/include ${CMAKE_CURRENT_BINARY_DIR}/generated)
 target_link_libraries(quenlor_ui PUBLIC toolkit calc)
+# The descriptions' texts are shown as they stand: the interface has one
+# language, so they are not looked up in Qt's catalogue (which translates
+# only Qt's own texts), each a lookup at start-up.
 set_target_properties(quenlor_ui PROPERTIES
   AUTOMOC ON
   AUTOUIC ON
+  AUTOUIC_OPTIONS "-tr;DescriptionText"
   AUTOUIC_SEARCH_PATHS ${PROJECT_SOURCE_DIR}/res)
 # Linked as an object library into every consumer, so the pictures are never dropped.
 # Stored as they are: reading a compressed picture loads the decompressor and
-# needs a buffer, at start-up for the formula, while the pictures are small
+# needs a buffer, at start-up for the formula, while these pictures are small
 # or already compressed.
 qt_add_resources(quenlor_ui quenlor_pictures
   OPTIONS --no-compress
@@ -78,12 +83,18 @@ qt_add_resources(quenlor_ui quenlor_pictures
     ${PROJECT_SOURCE_DIR}/res/pictures/power_table@2x.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_example.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_example@2x.bmp
+    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_basics.jpg
+    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands.jpg)
+# The resistor drawings are large 24-bit pictures of three colours, read only
+# when their page is shown: compressed, they keep the program small.
+qt_add_resources(quenlor_ui quenlor_drawings
+  PREFIX /
+  BASE ${PROJECT_SOURCE_DIR}/res
+  FILES
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_four_band.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_four_band@2x.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band.bmp
-    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band@2x.bmp
-    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_basics.jpg
-    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands.jpg)
+    ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band@2x.bmp)
 quenlor_warnings(quenlor_ui)
 
 add_executable(quenlor Project1.cpp)

@@ -157,9 +157,17 @@ void TComboBox::setAccessibleName(const QString& name) {
     if (QLineEdit* text = lineEdit()) text->setAccessibleName(name);
 }
 
+// Applied when the list first opens: asking for the view builds the open
+// list, which most lists never need at start-up.
 void TComboBox::setItemHeight(int height) {
     itemHeight_ = height;
-    if (height > 0) view()->setItemDelegate(new RowHeight(height, view()));
+    rowsSized_ = false;
+}
+
+void TComboBox::sizeRows() {
+    if (rowsSized_ || itemHeight_ <= 0) return;
+    rowsSized_ = true;
+    view()->setItemDelegate(new RowHeight(itemHeight_, view()));
 }
 
 void TComboBox::SetItemIndex(int index) {
@@ -173,6 +181,7 @@ void TComboBox::rememberChoice() {
 }
 
 void TComboBox::showPopup() {
+    sizeRows();
     rememberChoice();
     QComboBox::showPopup();
 }

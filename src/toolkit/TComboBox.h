@@ -44,6 +44,7 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    void sizeRows();
     void rememberChoice();
     void chosenByUser();
     void textEditedByUser();
@@ -56,4 +57,5 @@ private:
     int indexBefore_ = -1;
     QString textBefore_;
     int itemHeight_ = 0;
+    bool rowsSized_ = true;
 };

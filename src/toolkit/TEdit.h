@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "toolkit/design_density.h"
+
 class TEdit : public QLineEdit {
     Q_OBJECT
     Q_PROPERTY(QColor color READ Color WRITE setColor)
@@ -23,6 +25,8 @@ public:
 
     QColor Color() const;
     void setColor(const QColor& color);
+
+    QUENLOR_DESIGN_DENSITY_FONT(QLineEdit)
 
     KeyPressHandler OnKeyPress;
 

@@ -27,19 +27,6 @@ void TForm::SetCaption(const std::string& caption) {
     setWindowTitle(QString::fromStdString(caption));
 }
 
-void TForm::UseDesignDensity() {
-    constexpr double kDesignPixelsPerPoint = 96.0 / 72.0;
-    QList<QWidget*> widgets = findChildren<QWidget*>();
-    widgets.prepend(this);
-    for (QWidget* widget : widgets) {
-        if (!widget->testAttribute(Qt::WA_SetFont)) continue;
-        QFont font = widget->font();
-        if (font.pointSizeF() <= 0) continue;
-        font.setPixelSize(qRound(font.pointSizeF() * kDesignPixelsPerPoint));
-        widget->setFont(font);
-    }
-}
-
 void TForm::SetOnHelp(std::function<void()> handler) {
     // Only while this window is the active one: not in another window, not under a modal box.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);

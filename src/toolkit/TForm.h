@@ -2,9 +2,17 @@
 // A top-level window of fixed client size with a single fixed border:
 // minimise and close, no maximise; centred on the screen when first shown.
 
+#include <QString>
 #include <QWidget>
+
+#include "toolkit/design_density.h"
 #include <functional>
 #include <string>
+
+// A text of a window description, as the description gives it.
+inline QString DescriptionText(const char* text, const char* /*disambiguation*/ = nullptr) {
+    return QString::fromUtf8(text);
+}
 
 class TForm : public QWidget {
     Q_OBJECT
@@ -14,9 +22,7 @@ public:
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 
-    // The descriptions give font sizes in points at 96 pixels per inch; this
-    // turns them into pixels so that text keeps its size on any screen.
-    void UseDesignDensity();
+    QUENLOR_DESIGN_DENSITY_FONT(QWidget)
 
     // Shows the window modal to the application; returns once it is hidden.
     void ShowModal();

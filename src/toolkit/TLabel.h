@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <string>
 
+#include "toolkit/design_density.h"
+
 class TLabel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(QColor color READ Color WRITE setColor)
@@ -21,6 +23,8 @@ public:
     // Sized to its text; a hidden label takes its size when it is shown.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
+
+    QUENLOR_DESIGN_DENSITY_FONT(QLabel)
 
     // Hides QLabel's own, so that a label sized to its text follows its text.
     void setText(const QString& text);

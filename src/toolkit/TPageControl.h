@@ -4,6 +4,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "toolkit/design_density.h"
+
 class TPageControl : public QTabWidget {
     Q_OBJECT
 public:
@@ -12,6 +14,8 @@ public:
         setUsesScrollButtons(false);
         setDocumentMode(false);
     }
+    QUENLOR_DESIGN_DENSITY_FONT(QTabWidget)
+
     // The tab row, the control's own tab stop.
     QTabBar* TabRow() const { return tabBar(); }
 };

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <span>
 
+#include "toolkit/icon_reader.h"
 #include "toolkit/jpeg_decoder.h"
 
 namespace {
@@ -64,6 +65,12 @@ QImage readJpeg(const QString& path) {
 
 QImage ReadPicture(const QString& path) {
     if (isJpeg(path)) return readJpeg(path);
+    if (formatOf(path) == "ico") {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            if (QImage icon = ReadPaletteIcon(file.readAll()); !icon.isNull()) return icon;
+        }
+    }
     QImageReader reader(path, formatOf(path));
     reader.setAutoDetectImageFormat(false);
     return reader.read();

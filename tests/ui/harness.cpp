@@ -147,6 +147,13 @@ void ChooseFromList(TComboBox* selector, int index) {
     if (!QTest::qWaitFor([view] { return !view->window()->isVisible(); })) qWarning("the list did not close");
 }
 
+int OpenListRowHeight(TComboBox* selector) {
+    selector->showPopup();
+    const int height = selector->view()->visualRect(selector->view()->model()->index(0, 0)).height();
+    selector->hidePopup();
+    return height;
+}
+
 void TypeIntoList(TComboBox* selector, const QString& text) {
     selector->setFocus(Qt::TabFocusReason);
     selector->lineEdit()->selectAll();

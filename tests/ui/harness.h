@@ -53,6 +53,8 @@ void ChooseWithKeys(TComboBox* selector, int index);
 // Chooses an entry of any selector as a hand does: opens the list by its
 // arrow, moves over the row and clicks it.
 void ChooseFromList(TComboBox* selector, int index);
+// The height of a row of the selector's list, opened and closed again.
+int OpenListRowHeight(TComboBox* selector);
 // Types into a selector's text over its whole text, as after tabbing to it.
 void TypeIntoList(TComboBox* selector, const QString& text);
 // Brings a page to the front by clicking its tab.

@@ -161,7 +161,7 @@ private slots:
         make(kDigits, 0);
         QCOMPARE(list_->maxVisibleItems(), 8);
         list_->setItemHeight(12);
-        QCOMPARE(list_->view()->sizeHintForRow(0), 12);
+        QCOMPARE(OpenListRowHeight(list_.get()), 12);
     }
 };
 

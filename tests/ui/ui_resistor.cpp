@@ -99,7 +99,7 @@ private slots:
             for (int at = 0; at < band->count(); ++at) shown << band->itemText(at);
             QCOMPARE(shown, entries);
             QCOMPARE(band->maxVisibleItems(), 8);
-            QCOMPARE(band->view()->sizeHintForRow(0), 12);
+            QCOMPARE(OpenListRowHeight(band), 12);
         }
 
         for (const auto& [row, area] :
