@@ -1,6 +1,5 @@
 #include "toolkit/icon_reader.h"
 
-#include <QtEndian>
 #include <cstdint>
 
 namespace {
@@ -9,11 +8,17 @@ constexpr int kDirectorySize = 6;
 constexpr int kEntrySize = 16;
 constexpr int kInfoHeaderSize = 40;
 
+// Little-endian numbers, byte by byte: the callers have checked the bounds.
+std::uint32_t littleEndian(const QByteArray& data, qsizetype at, int bytes) {
+    std::uint32_t value = 0;
+    for (int byte = bytes - 1; byte >= 0; --byte) value = (value << 8) | static_cast<unsigned char>(data.at(at + byte));
+    return value;
+}
 std::uint32_t u32(const QByteArray& data, qsizetype at) {
-    return qFromLittleEndian<std::uint32_t>(data.constData() + at);
+    return littleEndian(data, at, 4);
 }
 std::uint16_t u16(const QByteArray& data, qsizetype at) {
-    return qFromLittleEndian<std::uint16_t>(data.constData() + at);
+    return static_cast<std::uint16_t>(littleEndian(data, at, 2));
 }
 
 // Bytes in a bitmap row: rows are padded to whole 32-bit words.
