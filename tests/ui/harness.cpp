@@ -74,13 +74,13 @@ void closeBox(QWidget* modal, CloseBy close) {
     }
 }
 
-}  // namespace
-
-std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close) {
+// Looks for a new modal box every interval milliseconds while the action
+// runs; 0 looks whenever a modal loop waits for events, that is at once.
+std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy close, int interval) {
     std::vector<SeenBox> seen;
     QWidget* handled = nullptr;
     QTimer watch;
-    watch.setInterval(5);
+    watch.setInterval(interval);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == handled || !modal->isVisible()) return;
@@ -88,6 +88,8 @@ std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy cl
         seen.push_back(read(modal));
         closeBox(modal, close);
         if (modal->isVisible()) modal->close();  // a box that ignores the key must not hang the run
+        // The next box of the same action may be built at the same address.
+        if (!modal->isVisible()) handled = nullptr;
     });
     watch.start();
     action();
@@ -96,6 +98,16 @@ std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy cl
     if (!seen.empty() && !QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
         qWarning("no window became active after the box closed");
     return seen;
+}
+
+}  // namespace
+
+std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close) {
+    return watchBoxes(action, close, 5);
+}
+
+std::vector<SeenBox> BoxesDuringAtOnce(const std::function<void()>& action, CloseBy close) {
+    return watchBoxes(action, close, 0);
 }
 
 void TypeCharacters(QWidget* widget, const QString& text) {
@@ -120,6 +132,13 @@ void PasteInto(TEdit* field, const QString& text) {
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(QLatin1String("&Paste"))) action->trigger();
     }
+}
+
+void PasteOver(QLineEdit* text, const QString& pasted) {
+    QGuiApplication::clipboard()->setText(pasted);
+    text->setFocus(Qt::MouseFocusReason);
+    text->selectAll();
+    text->paste();
 }
 
 void ChooseWithKeys(TComboBox* selector, int index) {
