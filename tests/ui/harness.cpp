@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QDeadlineTimer>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -74,14 +75,12 @@ void closeBox(QWidget* modal, CloseBy close) {
     }
 }
 
-// Looks for a new modal box every interval milliseconds while the action
-// runs; 0 looks whenever a modal loop waits for events, that is at once.
-std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy close, int interval) {
+// Looks for a new modal box every few milliseconds while the action runs;
+// at once: whenever a modal loop waits for events, and no wait afterwards.
+std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy close, bool atOnce) {
     std::vector<SeenBox> seen;
     QWidget* handled = nullptr;
-    QTimer watch;
-    watch.setInterval(interval);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto look = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == handled || !modal->isVisible()) return;
         handled = modal;
@@ -90,12 +89,15 @@ std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy clo
         if (modal->isVisible()) modal->close();  // a box that ignores the key must not hang the run
         // The next box of the same action may be built at the same address.
         if (!modal->isVisible()) handled = nullptr;
-    });
+    };
+    QTimer watch;
+    watch.setInterval(atOnce ? 0 : 5);
+    QObject::connect(&watch, &QTimer::timeout, look);
     watch.start();
     action();
     watch.stop();
     // The main window gets the keyboard back once the platform has reactivated it.
-    if (!seen.empty() && !QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
+    if (!atOnce && !seen.empty() && !QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
         qWarning("no window became active after the box closed");
     return seen;
 }
@@ -103,11 +105,20 @@ std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy clo
 }  // namespace
 
 std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close) {
-    return watchBoxes(action, close, 5);
+    return watchBoxes(action, close, false);
 }
 
 std::vector<SeenBox> BoxesDuringAtOnce(const std::function<void()>& action, CloseBy close) {
-    return watchBoxes(action, close, 0);
+    return watchBoxes(action, close, true);
+}
+
+void GiveKeyboardBack() {
+    if (QApplication::activeWindow() == vorlek) return;
+    vorlek->activateWindow();
+    // Without sleeping between passes: the platform needs one or two.
+    QDeadlineTimer deadline(2000);
+    while (QApplication::activeWindow() != vorlek && !deadline.hasExpired()) QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != vorlek) qWarning("the main window did not become active again");
 }
 
 void TypeCharacters(QWidget* widget, const QString& text) {

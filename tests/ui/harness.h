@@ -43,9 +43,13 @@ enum class CloseBy { Enter, Escape, Click };
 // Runs the action; every modal box it opens is read and closed as told.
 std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
 // The same, but each box is read and closed as soon as its modal loop runs
-// instead of at the next look every few milliseconds: for runs of many
-// thousand actions.
+// instead of at the next look every few milliseconds, and the main window is
+// not waited for afterwards: for runs of many thousand actions. Call
+// GiveKeyboardBack before keys.
 std::vector<SeenBox> BoxesDuringAtOnce(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
+// Makes the main window the active one again, as a window manager does when
+// a box or list over it closes; the offscreen platform may leave none active.
+void GiveKeyboardBack();
 
 // Types each character as a key press carrying it, non-ASCII ones included.
 void TypeCharacters(QWidget* widget, const QString& text);
