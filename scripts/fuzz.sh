@@ -11,6 +11,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 out=$top/fuzz-build
 mkdir -p "$out"
+if ! command -v clang++ >/dev/null || [[ ! -e $(clang++ -print-file-name=libclang_rt.fuzzer-x86_64.a) ]]; then
+  echo "fuzz.sh needs clang and libFuzzer: apt-get install clang libclang-rt-dev" >&2
+  exit 2
+fi
 
 flags=(-std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all
        -fno-omit-frame-pointer -I"$top/src")
@@ -71,10 +75,11 @@ for source in "$top"/tests/fuzz/*_fuzz.cpp; do
 done
 
 # Each run leaves its exit code beside its log, whichever way it is waited for.
+# One input taking ten seconds counts as a hang.
 run_target() {
   local target=$1 max_len=256 code=0
   [[ $target == jpeg_* ]] && max_len=4096
-  "$out/$target" -max_total_time="$seconds" -max_len="$max_len" -print_final_stats=1 \
+  "$out/$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -print_final_stats=1 \
     -artifact_prefix="$out/findings/$target/" "$out/corpus/$target" >"$out/$target.log" 2>&1 || code=$?
   echo "$code" >"$out/$target.exit"
 }
