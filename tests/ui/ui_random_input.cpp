@@ -26,9 +26,11 @@ constexpr int kKeystrokes = 100000;
 constexpr int kKeystrokesPerPage = 1000;  // then another page is brought to the front
 constexpr int kKeystrokesBetweenEvents = 50;  // pending paints and deferred deletes run between
 constexpr int kLongestText = 36;
+constexpr int kShortText = 8;
 constexpr std::uint64_t kDefaultSeed = 20240611;
 
 const QString kPasteAlphabet = QStringLiteral("0123456789.,+-eE$x    abcfXZ中文电阻");
+const QString kNumberAlphabet = QStringLiteral("0123456789000.+-e9 ");
 // Printable keys: ASCII, and two that a Chinese or European layout types.
 const QString kPrintableKeys = [] {
     QString keys;
@@ -56,10 +58,14 @@ private:
     std::mt19937_64 engine_;
 };
 
+// Half the texts come from the characters of numbers alone, and half are
+// short, so that readable values, zeros and values beyond range come up as
+// often as refused texts.
 QString randomText(Random& random) {
+    const QString& alphabet = random.percent(50) ? kNumberAlphabet : kPasteAlphabet;
+    const int length = random.below((random.percent(50) ? kShortText : kLongestText) + 1);
     QString text;
-    const int length = random.below(kLongestText + 1);
-    for (int at = 0; at < length; ++at) text += kPasteAlphabet.at(random.below(int(kPasteAlphabet.size())));
+    for (int at = 0; at < length; ++at) text += alphabet.at(random.below(int(alphabet.size())));
     return text;
 }
 
