@@ -13,26 +13,22 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <QDeadlineTimer>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
-#include "numtext/fpenv.h"
 #include "startup.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 #include "toolkit/plain_message.h"
 
 int RunUiTest(int argc, char** argv, QObject& test) {
-    fpenv::setUp();
-    static char programName[] = "quenlor";
-    static char* arguments[] = {programName, nullptr};
-    static int argumentCount = 1;
-    TApplication application(argumentCount, arguments);
-    CreateWindows();
-    vorlek->show();
-    if (!QTest::qWaitForWindowActive(vorlek)) qWarning("the main window did not become active");
-    return QTest::qExec(&test, argc, argv);
+    return StartProgram([&] {
+        vorlek->show();
+        if (!QTest::qWaitForWindowActive(vorlek)) qWarning("the main window did not become active");
+        return QTest::qExec(&test, argc, argv);
+    });
 }
 
 namespace {
@@ -74,28 +70,50 @@ void closeBox(QWidget* modal, CloseBy close) {
     }
 }
 
-}  // namespace
-
-std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close) {
+// Looks for a new modal box every few milliseconds while the action runs;
+// at once: whenever a modal loop waits for events, and no wait afterwards.
+std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy close, bool atOnce) {
     std::vector<SeenBox> seen;
     QWidget* handled = nullptr;
-    QTimer watch;
-    watch.setInterval(5);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
+    const auto look = [&] {
         QWidget* modal = QApplication::activeModalWidget();
         if (!modal || modal == handled || !modal->isVisible()) return;
         handled = modal;
         seen.push_back(read(modal));
         closeBox(modal, close);
         if (modal->isVisible()) modal->close();  // a box that ignores the key must not hang the run
-    });
+        // The next box of the same action may be built at the same address.
+        if (!modal->isVisible()) handled = nullptr;
+    };
+    QTimer watch;
+    watch.setInterval(atOnce ? 0 : 5);
+    QObject::connect(&watch, &QTimer::timeout, look);
     watch.start();
     action();
     watch.stop();
     // The main window gets the keyboard back once the platform has reactivated it.
-    if (!seen.empty() && !QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
+    if (!atOnce && !seen.empty() && !QTest::qWaitFor([] { return QApplication::activeWindow() != nullptr; }, 2000))
         qWarning("no window became active after the box closed");
     return seen;
+}
+
+}  // namespace
+
+std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close) {
+    return watchBoxes(action, close, false);
+}
+
+std::vector<SeenBox> BoxesDuringAtOnce(const std::function<void()>& action, CloseBy close) {
+    return watchBoxes(action, close, true);
+}
+
+void GiveKeyboardBack() {
+    if (QApplication::activeWindow() == vorlek) return;
+    vorlek->activateWindow();
+    // Without sleeping between passes: the platform needs one or two.
+    QDeadlineTimer deadline(2000);
+    while (QApplication::activeWindow() != vorlek && !deadline.hasExpired()) QCoreApplication::processEvents();
+    if (QApplication::activeWindow() != vorlek) qWarning("the main window did not become active again");
 }
 
 void TypeCharacters(QWidget* widget, const QString& text) {
@@ -120,6 +138,13 @@ void PasteInto(TEdit* field, const QString& text) {
     for (QAction* action : menu->actions()) {
         if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) action->trigger();
     }
+}
+
+void PasteOver(QLineEdit* text, const QString& pasted) {
+    QGuiApplication::clipboard()->setText(pasted);
+    text->setFocus(Qt::MouseFocusReason);
+    text->selectAll();
+    text->paste();
 }
 
 void ChooseWithKeys(TComboBox* selector, int index) {

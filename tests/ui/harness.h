@@ -12,6 +12,7 @@
 class TEdit;
 class TComboBox;
 class TForm;
+class QLineEdit;
 class QWidget;
 
 // Runs the test object against the real windows, created as at start-up.
@@ -41,6 +42,14 @@ enum class CloseBy { Enter, Escape, Click };
 
 // Runs the action; every modal box it opens is read and closed as told.
 std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
+// The same, but each box is read and closed as soon as its modal loop runs
+// instead of at the next look every few milliseconds, and the main window is
+// not waited for afterwards: for runs of many thousand actions. Call
+// GiveKeyboardBack before keys.
+std::vector<SeenBox> BoxesDuringAtOnce(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
+// Makes the main window the active one again, as a window manager does when
+// a box or list over it closes; the offscreen platform may leave none active.
+void GiveKeyboardBack();
 
 // Types each character as a key press carrying it, non-ASCII ones included.
 void TypeCharacters(QWidget* widget, const QString& text);
@@ -48,6 +57,9 @@ void TypeCharacters(QWidget* widget, const QString& text);
 void TypeInto(TEdit* field, const QString& text);
 // Pastes a text through the field's own context menu.
 void PasteInto(TEdit* field, const QString& text);
+// Pastes a text over the whole text of a field or of an editable list, as
+// Ctrl+V does after Ctrl+A: the clipboard set, then QLineEdit::paste.
+void PasteOver(QLineEdit* text, const QString& pasted);
 // Chooses an entry of a list-only selector with the keyboard.
 void ChooseWithKeys(TComboBox* selector, int index);
 // Chooses an entry of any selector as a hand does: opens the list by its
