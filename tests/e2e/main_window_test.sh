@@ -26,7 +26,8 @@ readonly kMwmDecorAll=0x1 kMwmDecorMaximize=0x40
 work=$(mktemp -d)
 xvfb_pid=""
 app_pid=""
-failures=0
+# shellcheck source=../shell/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 
 cleanup() {
   [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null
@@ -36,16 +37,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-die() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 for tool in Xvfb xdotool xwininfo xprop import timeout; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
@@ -169,8 +160,4 @@ check_run() {
 check_run main-window 1 "$kClientWidth" "$kClientHeight"
 check_run main-window-x2 2 $((2 * kClientWidth)) $((2 * kClientHeight))
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "main window checks passed"
+finish_checks "main window"

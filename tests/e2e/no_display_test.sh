@@ -7,14 +7,10 @@ set -uo pipefail
 
 program=${1:?program binary}
 run_script=${2:?run.sh}
-failures=0
+# shellcheck source=../shell/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 out=$(mktemp)
 trap 'rm -f "$out"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
 
 # expect_one_line <label> <text the line must hold> <command...>
 expect_one_line() {
@@ -38,8 +34,4 @@ expect_one_line "wayland asked for" '"wayland-9"' "${no_display[@]}" QT_QPA_PLAT
 # Said before anything is installed or built.
 expect_one_line "run.sh" "DISPLAY" "${no_display[@]}" bash "$run_script"
 
-if ((failures > 0)); then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "no-display checks passed"
+finish_checks "no display"

@@ -17,7 +17,8 @@ readonly kWaitSeconds=20
 
 work=$(mktemp -d)
 pids=()
-failures=0
+# shellcheck source=../shell/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -26,16 +27,6 @@ cleanup() {
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-die() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
 
 for tool in Xvfb openbox xdotool xwininfo xprop xclip import timeout; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
@@ -172,8 +163,4 @@ xdotool key --delay 50 Tab Right shift+Tab
 open_reference capacitor-basics "电容基础知识"
 
 kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/e2e-wm.log)"
-if ((failures > 0)); then
-  echo "$failures check(s) failed" >&2
-  exit 1
-fi
-echo "window manager checks passed"
+finish_checks "window manager"

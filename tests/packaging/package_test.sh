@@ -28,17 +28,8 @@ expected_files() {
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-failures=0
-
-fail() {
-  echo "FAIL: $*" >&2
-  failures=$((failures + 1))
-}
-
-die() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+# shellcheck source=../shell/checks.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 
 # same_files <what> <listing file>: the listing holds exactly the expected files.
 same_files() {
@@ -141,8 +132,4 @@ for program in "$root/usr/bin/quenlor" "$work/unpacked/usr/bin/quenlor"; do
   [[ $status -eq 124 ]] || fail "$program ended by itself (status $status): $(cat "$work/run.log")"
 done
 
-if [[ $failures -ne 0 ]]; then
-  echo "package_test: $failures failure(s)" >&2
-  exit 1
-fi
-echo "package_test: all checks passed"
+finish_checks "package_test"

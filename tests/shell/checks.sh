@@ -1,0 +1,23 @@
+# Shared by the shell tests: count failed checks, stop on a fatal one, and
+# end with one verdict line so a CTest log shows at once what went wrong.
+
+failures=0
+
+fail() {
+  echo "FAIL: $*" >&2
+  failures=$((failures + 1))
+}
+
+die() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# finish_checks NAME: exit 1 if any check failed, else say NAME passed.
+finish_checks() {
+  if ((failures > 0)); then
+    echo "$1: $failures check(s) failed" >&2
+    exit 1
+  fi
+  echo "$1: all checks passed"
+}
