@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QShowEvent>
 
+#include "toolkit/background_colour.h"
+
 namespace {
 
 // A label without a text, such as a colour swatch, is decoration. Qt would name
@@ -73,12 +75,7 @@ QColor TLabel::Color() const {
 }
 
 void TLabel::setColor(const QColor& color) {
-    // Its own role: an inherited one would follow the window's colour.
-    setBackgroundRole(QPalette::Window);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, color);
-    setPalette(colours);
-    setAutoFillBackground(true);
+    SetBackgroundColour(*this, color);
 }
 
 void TLabel::setAutoSize(bool autoSize) {

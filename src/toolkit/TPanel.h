@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QFrame>
 
+#include "toolkit/background_colour.h"
+
 class TPanel : public QFrame {
     Q_OBJECT
     Q_PROPERTY(QColor color READ Color WRITE setColor)
@@ -17,11 +19,5 @@ public:
     }
 
     QColor Color() const { return palette().color(backgroundRole()); }
-    void setColor(const QColor& color) {
-        // Its own role: an inherited one would follow the window's colour.
-        setBackgroundRole(QPalette::Window);
-        QPalette colours = palette();
-        colours.setColor(QPalette::Window, color);
-        setPalette(colours);
-    }
+    void setColor(const QColor& color) { SetBackgroundColour(*this, color); }
 };

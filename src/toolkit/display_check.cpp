@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -17,7 +19,7 @@ struct HeldMessage {
     const char* category;  // Qt's categories are named by literals
     QString text;
 };
-std::vector<HeldMessage>* held = nullptr;
+std::unique_ptr<std::vector<HeldMessage>> held;
 
 // The platforms Qt tries, in its order: the one the session names, or the
 // one the environment asks for.
@@ -68,18 +70,16 @@ std::string NoDisplayMessage() {
 }
 
 void WatchDisplayConnection() {
-    held = new std::vector<HeldMessage>;
+    held = std::make_unique<std::vector<HeldMessage>>();
     previousHandler = qInstallMessageHandler(duringConnection);
 }
 
 void DisplayConnected() {
     qInstallMessageHandler(previousHandler);
-    std::vector<HeldMessage>* messages = held;
-    held = nullptr;
+    const std::unique_ptr<std::vector<HeldMessage>> messages = std::move(held);
     if (!messages) return;
     for (const HeldMessage& message : *messages) {
         const QMessageLogContext context(nullptr, 0, nullptr, message.category);
         if (previousHandler) previousHandler(message.type, context, message.text);
     }
-    delete messages;
 }

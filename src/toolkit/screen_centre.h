@@ -3,8 +3,8 @@
 
 class QWidget;
 
-// Call as the window is about to be shown, once its size is final. The frame
-// is known only after the window manager has framed the window, so the window
-// is placed with the frame the program's windows had so far, and placed again
-// once its own frame is known, if that one differs.
+// Call as the window is about to be shown, once its size is final. The window
+// manager is asked first what frame it will draw, so that the window is mapped
+// centred already; for a moment afterwards it is put back in the centre if the
+// window manager places it otherwise.
 void CentreOnScreen(QWidget* window);

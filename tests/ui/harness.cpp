@@ -190,6 +190,20 @@ void ShowPage(QWidget* page) {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(vorlek->pgcVorlek->indexOf(page)).center());
 }
 
+QWidget* PageOf(QWidget* control) {
+    while (control && vorlek->pgcVorlek->indexOf(control) < 0) control = control->parentWidget();
+    return control;
+}
+
+TEdit* FieldNamed(const QString& name) {
+    return vorlek->findChild<TEdit*>(name);
+}
+
+QLineEdit* TextOf(QWidget* input) {
+    if (auto* list = qobject_cast<TComboBox*>(input)) return list->lineEdit();
+    return qobject_cast<QLineEdit*>(input);
+}
+
 std::vector<SeenBox> Click(QWidget* control, CloseBy close) {
     return BoxesDuring([control] { QTest::mouseClick(control, Qt::LeftButton); }, close);
 }

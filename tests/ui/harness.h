@@ -71,6 +71,12 @@ int OpenListRowHeight(TComboBox* selector);
 void TypeIntoList(TComboBox* selector, const QString& text);
 // Brings a page to the front by clicking its tab.
 void ShowPage(QWidget* page);
+// The main window's page that holds a control.
+QWidget* PageOf(QWidget* control);
+// A field of the main window by its name; null when there is none.
+TEdit* FieldNamed(const QString& name);
+// The text of a field or of an editable list.
+QLineEdit* TextOf(QWidget* input);
 // Clicks a control with the mouse; the boxes it opens are read and closed.
 std::vector<SeenBox> Click(QWidget* control, CloseBy close = CloseBy::Enter);
 // The controls the Tab key visits from the tab row on the page in front,

@@ -137,11 +137,6 @@ QStringList tabStopsOf(QWidget* page) {
     return stops;
 }
 
-QWidget* pageOf(QWidget* control) {
-    while (control && vorlek->pgcVorlek->indexOf(control) < 0) control = control->parentWidget();
-    return control;
-}
-
 }  // namespace
 
 class Accessibility : public QObject {
@@ -215,7 +210,7 @@ private slots:
     // the focus while the list has it: it carries the list's name too.
     void aFocusedListIsNamed() {
         for (TComboBox* list : vorlek->findChildren<TComboBox*>()) {
-            ShowPage(pageOf(list));
+            ShowPage(PageOf(list));
             list->setFocus(Qt::TabFocusReason);
             QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(vorlek)->focusChild();
             QVERIFY(focused);

@@ -14,19 +14,9 @@ namespace {
 
 constexpr int kSelectAll = -1;
 
-TEdit* fieldNamed(const QString& name) {
-    return vorlek->findChild<TEdit*>(name);
-}
-
 // Every field with the decimal filter, on every page.
 const char* const kDecimalFields[] = {"Edit3", "Edit1", "Edit2", "Edit16", "Edit17",
                                       "Edit6", "Edit10", "Edit11", "Edit13", "Edit14"};
-
-QWidget* pageOf(QWidget* control) {
-    QWidget* page = control;
-    while (page && !qobject_cast<TTabSheet*>(page)) page = page->parentWidget();
-    return page;
-}
 
 // Puts the field into a state without typing: text, then the caret (or the whole text selected).
 void prepare(TEdit* field, const QString& text, int caret) {
@@ -102,7 +92,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(QString, typed);
-        TEdit* edit = fieldNamed(field);
+        TEdit* edit = FieldNamed(field);
         prepare(edit, before, caret);
         TypeCharacters(edit, typed);
         QTEST(edit->text(), "after");
@@ -130,8 +120,8 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, modifiers);
         QFETCH(QString, before);
-        TEdit* edit = fieldNamed(field);
-        ShowPage(pageOf(edit));
+        TEdit* edit = FieldNamed(field);
+        ShowPage(PageOf(edit));
         prepare(edit, before, int(before.size()));
         for (const TypedKey& typed : kDigitsAndMarks)
             QTest::sendKeyEvent(QTest::Click, edit, typed.key, QString(QLatin1Char(typed.text)),
@@ -181,7 +171,7 @@ private slots:
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(QString, typed);
-        TEdit* edit = fieldNamed(field);
+        TEdit* edit = FieldNamed(field);
         prepare(edit, before, caret);
         if (typed == "Ctrl+H") QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
         else QTest::keyClick(edit, Qt::Key_Backspace);
@@ -210,7 +200,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        TEdit* edit = fieldNamed(field);
+        TEdit* edit = FieldNamed(field);
         // "12" typed, then "3" with the "2" selected: undo, copy and cut have something to act on.
         prepare(edit, QString(), 0);
         QTest::keyClicks(edit, QStringLiteral("12"));
@@ -284,7 +274,7 @@ private slots:
     void pasteIsNotFiltered() {
         QFETCH(QString, field);
         QFETCH(QString, pasted);
-        TEdit* edit = fieldNamed(field);
+        TEdit* edit = FieldNamed(field);
         prepare(edit, QStringLiteral("9"), kSelectAll);
         PasteInto(edit, pasted);
         QTEST(edit->text(), "after");

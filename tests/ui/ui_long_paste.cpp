@@ -121,11 +121,6 @@ QStringList texts(const QList<TEdit*>& fields) {
     return shown;
 }
 
-QLineEdit* textOf(QWidget* input) {
-    if (auto* list = qobject_cast<TComboBox*>(input)) return list->lineEdit();
-    return qobject_cast<QLineEdit*>(input);
-}
-
 }  // namespace
 
 class LongPaste : public QObject {
@@ -233,10 +228,10 @@ private slots:
         const QString pasted = longText(kind);
         QCOMPARE(pasted.size(), kPasteLength);
         const auto boxes = BoxesDuring([&] {
-            PasteOver(textOf(target), pasted);
+            PasteOver(TextOf(target), pasted);
             if (group.calculate) group.calculate();
         });
-        QCOMPARE(textOf(target)->text(), kept == kWhole ? pasted : pasted.left(kept));
+        QCOMPARE(TextOf(target)->text(), kept == kWhole ? pasted : pasted.left(kept));
         if (auto* list = qobject_cast<TComboBox*>(target)) QCOMPARE(list->ItemIndex(), -1);
 
         if (box == "none") {

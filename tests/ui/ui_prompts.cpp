@@ -12,10 +12,6 @@ namespace {
 const QString kEarlierRc = QStringLiteral("146.4129");
 const QString kEarlierOutput = QStringLiteral("73.2064");
 
-TEdit* fieldNamed(const QString& name) {
-    return vorlek->findChild<TEdit*>(name);
-}
-
 // Results of an earlier calculation, which a stopped one must leave in place.
 void calculateEarlierResults() {
     TypeInto(vorlek->Edit3, QStringLiteral("10"));
@@ -82,7 +78,7 @@ private slots:
         QCOMPARE(box.owner, static_cast<QWidget*>(vorlek));
         QCOMPARE(box.modality, Qt::WindowModal);
 
-        TEdit* focused = fieldNamed(focus);
+        TEdit* focused = FieldNamed(focus);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
         QCOMPARE(focused->selectedText(), focused->text());
         QCOMPARE(vorlek->Edit4->text(), kEarlierRc);

@@ -143,11 +143,6 @@ const Page& pageInFront(const QList<Page>& pages) {
     return pages.back();
 }
 
-QLineEdit* textOf(QWidget* input) {
-    if (auto* list = qobject_cast<TComboBox*>(input)) return list->lineEdit();
-    return qobject_cast<QLineEdit*>(input);
-}
-
 // The outcome's name when the page defines the box, an empty text otherwise.
 QString outcomeOf(const SeenBox& box, const Page& page) {
     const bool messageBox = box.kind == "QMessageBox";
@@ -332,7 +327,7 @@ private slots:
                 const QString text = randomText(random_);
                 // A box quotes the texts as they stand when it shows: each change is looked at on its own.
                 QString box = unexpected(BoxesDuringAtOnce([&] {
-                    PasteOver(textOf(input), text);
+                    PasteOver(TextOf(input), text);
                     if (page.calculate && !page.selectors.isEmpty() && random_.percent(20))
                         moveSelector(random_.pick(page.selectors));
                     if (page.calculate) page.calculate(input)->click();
