@@ -84,7 +84,9 @@ qt_add_resources(quenlor_ui quenlor_pictures
     ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_example.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_example@2x.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_basics.jpg
-    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands.jpg)
+    ${PROJECT_SOURCE_DIR}/res/pictures/capacitor_basics@2x.jpg
+    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands.jpg
+    ${PROJECT_SOURCE_DIR}/res/pictures/colour_bands@2x.jpg)
 # The resistor drawings are large 24-bit pictures of three colours, read only
 # when their page is shown: compressed, they keep the program small.
 qt_add_resources(quenlor_ui quenlor_drawings

@@ -47,6 +47,9 @@ void readSize(benchmark::State& state, const char* name) {
 
 BENCHMARK_CAPTURE(decode, capacitor_basics, "capacitor_basics.jpg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(decode, colour_bands, "colour_bands.jpg")->Unit(benchmark::kMillisecond);
+// The twins a screen of twice the density shows instead.
+BENCHMARK_CAPTURE(decode, capacitor_basics_2x, "capacitor_basics@2x.jpg")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(decode, colour_bands_2x, "colour_bands@2x.jpg")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(readSize, capacitor_basics, "capacitor_basics.jpg")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(readSize, colour_bands, "colour_bands.jpg")->Unit(benchmark::kMicrosecond);
 

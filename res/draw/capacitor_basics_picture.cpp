@@ -1,15 +1,12 @@
 // The picture of the capacitor reference window: units, markings and tolerances.
 
-#include <QDir>
-
 #include "part_drawings.h"
 #include "pictures.h"
 #include "reference_page.h"
 
 namespace {
 
-constexpr int kWidth = 412;
-constexpr int kHeight = 581;
+constexpr QSize kSize(412, 581);
 const TextStyle kMethodHeading{12, false, QColor(0, 0, 255)};
 const QColor kBandOrange(255, 165, 0);
 constexpr int kSectionGap = 14;
@@ -98,10 +95,9 @@ void tolerances(ReferencePage& page) {
 }  // namespace
 
 bool drawCapacitorBasics(const QString& folder) {
-  if (!referenceFontInstalled()) return false;
-  ReferencePage page(kWidth, kHeight);
-  units(page);
-  markings(page);
-  tolerances(page);
-  return page.save(QDir(folder).filePath(QStringLiteral("capacitor_basics.jpg")));
+  return saveReferencePictures(kSize, folder, QStringLiteral("capacitor_basics"), [](ReferencePage& page) {
+    units(page);
+    markings(page);
+    tolerances(page);
+  });
 }

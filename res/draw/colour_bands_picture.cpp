@@ -1,15 +1,12 @@
 // The picture of the colour-band window: the colour code and two worked examples.
 
-#include <QDir>
-
 #include "part_drawings.h"
 #include "pictures.h"
 #include "reference_page.h"
 
 namespace {
 
-constexpr int kWidth = 363;
-constexpr int kHeight = 752;
+constexpr QSize kSize(363, 752);
 const TextStyle kTitle{18, true, Qt::black};
 constexpr int kSectionGap = 16;
 constexpr QSize kResistorSize(140, 22);
@@ -92,10 +89,9 @@ void fiveBands(ReferencePage& page) {
 }  // namespace
 
 bool drawColourBands(const QString& folder) {
-  if (!referenceFontInstalled()) return false;
-  ReferencePage page(kWidth, kHeight);
-  colourCode(page);
-  fourBands(page);
-  fiveBands(page);
-  return page.save(QDir(folder).filePath(QStringLiteral("colour_bands.jpg")));
+  return saveReferencePictures(kSize, folder, QStringLiteral("colour_bands"), [](ReferencePage& page) {
+    colourCode(page);
+    fourBands(page);
+    fiveBands(page);
+  });
 }

@@ -18,7 +18,7 @@ struct Compressed {
 };
 
 // Kept apart from Qt objects: the error trap's longjmp must skip no destructors.
-bool compress(const QImage& rgb, Compressed& out, JpegErrorTrap& trap) {
+bool compress(const QImage& rgb, UINT16 dotsPerInch, Compressed& out, JpegErrorTrap& trap) {
   jpeg_compress_struct info;
   info.err = armJpegErrorTrap(trap);
   if (setjmp(trap.jump)) {
@@ -38,8 +38,8 @@ bool compress(const QImage& rgb, Compressed& out, JpegErrorTrap& trap) {
   info.optimize_coding = TRUE;  // still baseline Huffman, with tables fitted to the picture
   info.write_JFIF_header = TRUE;
   info.density_unit = 1;
-  info.X_density = kDotsPerInch;
-  info.Y_density = kDotsPerInch;
+  info.X_density = dotsPerInch;
+  info.Y_density = dotsPerInch;
   // 2x2 luma to 1x1 chroma is libjpeg's default, but the reader of these
   // pictures is tested for exactly this, so it is not left to the library.
   info.comp_info[0].h_samp_factor = 2;
@@ -61,11 +61,11 @@ bool compress(const QImage& rgb, Compressed& out, JpegErrorTrap& trap) {
 
 }  // namespace
 
-bool writeJpeg(const QImage& picture, const QString& path) {
+bool writeJpeg(const QImage& picture, const QString& path, int scale) {
   const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
   Compressed out;
   JpegErrorTrap trap;
-  const bool ok = compress(rgb, out, trap);
+  const bool ok = compress(rgb, static_cast<UINT16>(kDotsPerInch * scale), out, trap);
   const QByteArray bytes = ok ? QByteArray(reinterpret_cast<const char*>(out.bytes), qsizetype(out.size))
                               : QByteArray();
   std::free(out.bytes);

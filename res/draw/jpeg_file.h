@@ -5,5 +5,7 @@
 #include <QImage>
 #include <QString>
 
-// Returns false, with the reason on stderr, if libjpeg fails or the file cannot be written.
-bool writeJpeg(const QImage& picture, const QString& path);
+// `scale` is how many times its normal size the picture is drawn; its density
+// grows with it, so that it stands for the same size on paper. Returns false,
+// with the reason on stderr, if libjpeg fails or the file cannot be written.
+bool writeJpeg(const QImage& picture, const QString& path, int scale = 1);

@@ -37,9 +37,7 @@ class PartPainter {
     painter_.drawEllipse(shape);
   }
   void marking(const QRectF& box, const QString& text, const QColor& colour) {
-    painter_.setFont(referenceFont(kBodyText));
-    painter_.setPen(colour);
-    painter_.drawText(box, Qt::AlignCenter, text);
+    drawReferenceText(painter_, box, Qt::AlignCenter, text, {kBodyText.pixelSize, kBodyText.bold, colour});
   }
 
  private:

@@ -2,6 +2,9 @@
 // A tall reference picture laid out like a printed page: text, tables and
 // drawings are added from the top down, in a Ming face at 12 px. Whatever does
 // not fit the page is reported when saving, so nothing is silently cut off.
+// The page is laid out in the pixels of its normal size and drawn at a whole
+// scale, so that its twin for screens of twice the density shows the same
+// layout with text drawn for its own pixels.
 
 #include <QColor>
 #include <QImage>
@@ -9,6 +12,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 struct TextStyle {
@@ -23,8 +27,13 @@ inline const TextStyle kHeadingText{14, true, Qt::black};
 
 // AR PL UMing CN carries hand-tuned bitmaps up to 16 px, which is why it is
 // drawn without smoothing: the outlines alone blur at these sizes.
-QFont referenceFont(const TextStyle& style);
+QFont referenceFont(const TextStyle& style, int scale = 1);
 bool referenceFontInstalled();
+
+// Text in `box`, given in the painter's coordinates, drawn in a font of the
+// painter's scale: an enlarged 12 px glyph would be as blocky as its bitmap.
+void drawReferenceText(QPainter& painter, const QRectF& box, int alignment, const QString& text,
+                       const TextStyle& style);
 
 struct Table {
   enum Heads { FirstRow, FirstColumn };
@@ -39,11 +48,12 @@ class ReferencePage {
   static constexpr int kLeading = 5;  // between the lines of a paragraph
   static constexpr int kIndent = 12;   // one character of body text
 
-  ReferencePage(int width, int height);
+  ReferencePage(QSize size, int scale);
 
+  // Draws in the page's own pixels, whatever its scale.
   QPainter& painter() { return painter_; }
   int left() const { return kMargin; }
-  int right() const { return image_.width() - kMargin; }
+  int right() const { return size_.width() - kMargin; }
   int top() const { return top_; }
   void skip(int pixels) { top_ += pixels; }
 
@@ -66,8 +76,16 @@ class ReferencePage {
  private:
   void check(bool fits, const QString& what);
 
+  QSize size_;
+  int scale_;
   QImage image_;
   QPainter painter_;
   int top_ = kMargin;
   QString overflow_;
 };
+
+// Draws the page with `content` at its size into `<name>.jpg` and at twice its
+// size into `<name>@2x.jpg`. Returns false if the font is missing, anything
+// runs past the page or a file cannot be written.
+bool saveReferencePictures(QSize size, const QString& folder, const QString& name,
+                           const std::function<void(ReferencePage&)>& content);

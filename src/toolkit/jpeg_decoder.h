@@ -13,7 +13,7 @@
 
 namespace jpeg {
 
-// Far above the program's pictures (under 0.3 megapixels), far below what
+// Far above the program's pictures (under 1.1 megapixels), far below what
 // would exhaust memory; a header claiming more is refused before decoding.
 inline constexpr std::uint64_t kPixelLimit = std::uint64_t{1} << 24;
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -101,13 +102,16 @@ struct Stored {
   const char* name;
   const char* testName;
   JDIMENSION width, height;
+  int dotsPerInch;  // twice as many in the twin, which stands for the same size
 };
 
 void PrintTo(const Stored& stored, std::ostream* out) { *out << stored.name; }
 
 constexpr Stored kPictures[] = {
-    {"capacitor_basics.jpg", "CapacitorBasics", 412, 581},
-    {"colour_bands.jpg", "ColourBands", 363, 752},
+    {"capacitor_basics.jpg", "CapacitorBasics", 412, 581, 96},
+    {"colour_bands.jpg", "ColourBands", 363, 752, 96},
+    {"capacitor_basics@2x.jpg", "CapacitorBasics2x", 824, 1162, 192},
+    {"colour_bands@2x.jpg", "ColourBands2x", 726, 1504, 192},
 };
 
 Decoded decodeStored(const char* name) {
@@ -167,8 +171,8 @@ TEST_P(StoredPicture, IsBaselineJfifWithHalvedChroma) {
   EXPECT_EQ(picture.precision, 8);
   EXPECT_TRUE(picture.jfif);
   EXPECT_EQ(picture.densityUnit, 1);  // dots per inch
-  EXPECT_EQ(picture.xDensity, 96);
-  EXPECT_EQ(picture.yDensity, 96);
+  EXPECT_EQ(picture.xDensity, stored.dotsPerInch);
+  EXPECT_EQ(picture.yDensity, stored.dotsPerInch);
   EXPECT_EQ(picture.components, 3);
   EXPECT_EQ(picture.colourSpace, JCS_YCbCr);
   EXPECT_EQ(picture.hSampling[0], 2);
@@ -211,18 +215,45 @@ TEST(JpegErrorTrap, CutOffFileIsReportedAsWarnings) {
   EXPECT_GT(decoded.warnings, 0);
 }
 
-// --- The capacitor picture.
+// --- The content, in each picture and in its twin of twice the size.
+
+struct Drawn {
+  const char* base;
+  int scale;
+  std::string name() const { return std::string(base) + (scale == 1 ? ".jpg" : "@2x.jpg"); }
+};
+
+void PrintTo(const Drawn& drawn, std::ostream* out) { *out << drawn.name(); }
+
+std::string drawnTestName(const testing::TestParamInfo<Drawn>& drawn) {
+  return drawn.param.scale == 1 ? "Normal" : "Double";
+}
 
 // Decoded once for all its tests; an empty picture means decodeStored has failed a test already.
-const Decoded& capacitorBasics() {
-  static const Decoded picture = decodeStored("capacitor_basics.jpg");
-  return picture;
+const Decoded& decodedOnce(const Drawn& drawn) {
+  static std::map<std::string, Decoded> pictures;
+  const std::string name = drawn.name();
+  if (!pictures.count(name)) pictures[name] = decodeStored(name.c_str());
+  return pictures[name];
 }
 
-const Decoded& colourBands() {
-  static const Decoded picture = decodeStored("colour_bands.jpg");
-  return picture;
-}
+class CapacitorBasics : public testing::TestWithParam<Drawn> {
+ protected:
+  const Decoded& picture() const { return decodedOnce(GetParam()); }
+};
+
+class ColourBands : public testing::TestWithParam<Drawn> {
+ protected:
+  const Decoded& picture() const { return decodedOnce(GetParam()); }
+  int scale() const { return GetParam().scale; }
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawn, CapacitorBasics,
+                         testing::Values(Drawn{"capacitor_basics", 1}, Drawn{"capacitor_basics", 2}), drawnTestName);
+INSTANTIATE_TEST_SUITE_P(Drawn, ColourBands, testing::Values(Drawn{"colour_bands", 1}, Drawn{"colour_bands", 2}),
+                         drawnTestName);
+
+// --- The capacitor picture.
 
 // The band's rows that are orange almost all across: those above and below the drawings.
 std::pair<int, int> orangeBand(const Decoded& picture) {
@@ -233,8 +264,8 @@ std::pair<int, int> orangeBand(const Decoded& picture) {
   return {rows.front().first, rows.back().second};
 }
 
-TEST(CapacitorBasics, OrangeBandHoldsTheFourCapacitorsInOrder) {
-  const Decoded& picture = capacitorBasics();
+TEST_P(CapacitorBasics, OrangeBandHoldsTheFourCapacitorsInOrder) {
+  const Decoded& picture = this->picture();
   ASSERT_FALSE(picture.rgb.empty());
   const auto [top, bottom] = orangeBand(picture);
   ASSERT_GE(top, 0) << "no row is orange across the picture";
@@ -251,8 +282,8 @@ TEST(CapacitorBasics, OrangeBandHoldsTheFourCapacitorsInOrder) {
   }
 }
 
-TEST(CapacitorBasics, FourBlueMethodHeadingsFollowTheBand) {
-  const Decoded& picture = capacitorBasics();
+TEST_P(CapacitorBasics, FourBlueMethodHeadingsFollowTheBand) {
+  const Decoded& picture = this->picture();
   ASSERT_FALSE(picture.rgb.empty());
   const int below = orangeBand(picture).second + 4;
   ASSERT_GT(below, 4);
@@ -261,8 +292,8 @@ TEST(CapacitorBasics, FourBlueMethodHeadingsFollowTheBand) {
   EXPECT_EQ(headings.size(), 4u);
 }
 
-TEST(CapacitorBasics, ToleranceTableHasGreyRowHeads) {
-  const Decoded& picture = capacitorBasics();
+TEST_P(CapacitorBasics, ToleranceTableHasGreyRowHeads) {
+  const Decoded& picture = this->picture();
   ASSERT_FALSE(picture.rgb.empty());
   // Grey at the left, in the head cells, and none in the rest of the row.
   const int third = int(picture.width) / 3;
@@ -276,8 +307,8 @@ TEST(CapacitorBasics, ToleranceTableHasGreyRowHeads) {
 
 // --- The colour-band picture.
 
-TEST(ColourBands, TableHasAGreyHeadRowAndTwelveColourRows) {
-  const Decoded& picture = colourBands();
+TEST_P(ColourBands, TableHasAGreyHeadRowAndTwelveColourRows) {
+  const Decoded& picture = this->picture();
   ASSERT_FALSE(picture.rgb.empty());
   const int width = int(picture.width);
   const auto grey =
@@ -312,19 +343,48 @@ Ink inkOf(const Decoded& picture, int top, int bottom) {
   return {left, right, right < left ? 0.0 : double(count) / ((right - left + 1) * (bottom - top + 1))};
 }
 
-TEST(ColourBands, TitleIsBoldCentredAboveTheTable) {
-  const Decoded& picture = colourBands();
+TEST_P(ColourBands, TitleIsBoldCentredAboveTheTable) {
+  const Decoded& picture = this->picture();
   ASSERT_FALSE(picture.rgb.empty());
   const int width = int(picture.width);
   const auto lines = rowGroups(0, int(picture.height), [&](int y) { return countInRow(picture, y, isInk) > 0; });
   ASSERT_GE(lines.size(), 2u);
   const auto [top, bottom] = lines[0];
   const Ink title = inkOf(picture, top, bottom);
-  EXPECT_LE(std::abs((title.left + title.right) / 2 - width / 2), 4) << "title not centred";
-  EXPECT_GE(bottom - top + 1, 14) << "title no larger than the body text";
+  EXPECT_LE(std::abs((title.left + title.right) / 2 - width / 2), 4 * scale()) << "title not centred";
+  EXPECT_GE(bottom - top + 1, 14 * scale()) << "title no larger than the body text";
   // Bold: more of its box is ink than of the line of body text under it.
   const Ink body = inkOf(picture, lines[1].first, lines[1].second);
   EXPECT_GT(title.share, body.share * 1.5) << title.share << " against " << body.share;
+}
+
+// --- The twins: the same layout at twice the size, so that a window shows
+// either in the same place.
+
+// Rows mostly of grey, and rows ruled in ink across most of the picture.
+std::vector<std::pair<int, int>> greyAndRuledRows(const Decoded& picture) {
+  const int width = int(picture.width);
+  auto rows = rowGroups(0, int(picture.height), [&](int y) { return countInRow(picture, y, isGrey) > width / 5; });
+  const auto ruled =
+      rowGroups(0, int(picture.height), [&](int y) { return countInRow(picture, y, isInk) > width * 8 / 10; });
+  rows.insert(rows.end(), ruled.begin(), ruled.end());
+  return rows;
+}
+
+TEST(Twins, KeepTheirPlacesAtTwiceTheSize) {
+  for (const char* base : {"capacitor_basics", "colour_bands"}) {
+    const Decoded& normal = decodedOnce({base, 1});
+    const Decoded& twin = decodedOnce({base, 2});
+    ASSERT_FALSE(normal.rgb.empty() || twin.rgb.empty()) << base;
+    auto places = greyAndRuledRows(normal), doubled = greyAndRuledRows(twin);
+    places.push_back(orangeBand(normal));
+    doubled.push_back(orangeBand(twin));
+    ASSERT_EQ(doubled.size(), places.size()) << base;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      EXPECT_NEAR(doubled[i].first, 2 * places[i].first, 2) << base << ", place " << i;
+      EXPECT_NEAR(doubled[i].second, 2 * places[i].second + 1, 2) << base << ", place " << i;
+    }
+  }
 }
 
 }  // namespace
