@@ -64,15 +64,28 @@ private:
 // entry and leaves the label to the labels joined to it, but a unit or a band
 // selector has no label of its own: it would be read as "千欧" or "1棕" alone.
 // Here a list's name is its accessible name, if it has one; its entry is its
-// value. Its parts, states and actions are those Qt gives a list.
-class ListAccessible : public QAccessibleWidget {
+// value and its text, which AT-SPI hands on (it has no text for a value). Its
+// parts, states and actions are those Qt gives a list, and it can take the focus.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ListAccessible(TComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+    // Qt tells of a new entry as a new value, which AT-SPI passes on as a change
+    // of name and selection; a reader that holds the text learns of it here too.
+    // Looked up again at each change rather than held: Qt owns the interface.
+    explicit ListAccessible(TComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox), shown_(entry()) {
+        QObject::connect(list, &QComboBox::currentTextChanged, list, [list] {
+            if (auto* self = dynamic_cast<ListAccessible*>(QAccessible::queryAccessibleInterface(list)))
+                self->tellNewEntry();
+        });
+    }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
-        const QString entry = list()->isEditable() ? list()->lineEdit()->text() : list()->currentText();
         if (kind == QAccessible::Value || (kind == QAccessible::Name && list()->accessibleName().isEmpty()))
-            return entry;
+            return entry();
         return QAccessibleWidget::text(kind);
     }
 
@@ -101,16 +114,49 @@ public:
     // An editable list's text has the keyboard focus while the list has it.
     QAccessibleInterface* focusChild() const override { return list()->isEditable() ? child(1) : nullptr; }
 
-    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
     void doAction(const QString& action) override {
-        if (action != showMenuAction() && action != pressAction()) return;
+        if (action != showMenuAction() && action != pressAction()) return QAccessibleWidget::doAction(action);
         if (list()->view()->isVisible()) list()->hidePopup();
         else list()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
+    // The entry as a text that can be read but not selected or edited here; an
+    // editable list's text part does that.
+    QString text(int start, int end) const override { return entry().mid(start, end - start); }
+    int characterCount() const override { return int(entry().size()); }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
 private:
     TComboBox* list() const { return static_cast<TComboBox*>(widget()); }
+    QString entry() const { return list()->isEditable() ? list()->lineEdit()->text() : list()->currentText(); }
+
+    void tellNewEntry() {
+        const QString now = entry();
+        if (now == shown_) return;
+        QAccessibleTextUpdateEvent update(list(), 0, shown_, now);
+        shown_ = now;
+        QAccessible::updateAccessibility(&update);
+    }
+
+    QString shown_;
 };
 
 QAccessibleInterface* listAccessible(const QString&, QObject* object) {

@@ -64,10 +64,16 @@ void TLabel::showEvent(QShowEvent* event) {
     QLabel::showEvent(event);
 }
 
+// A right-aligned label keeps its right edge, growing and shrinking to the
+// left, so that its colon stays in line with its neighbours' whatever the
+// widths of the font's glyphs.
 void TLabel::fitText() {
     if (!autoSize_) return;
     unfitted_ = !isVisible();
-    if (!unfitted_) adjustSize();
+    if (unfitted_) return;
+    const int rightEdge = x() + width();
+    adjustSize();
+    if (alignment().testFlag(Qt::AlignRight)) move(rightEdge - width(), y());
 }
 
 QColor TLabel::Color() const {

@@ -20,7 +20,8 @@ public:
     QColor Color() const;
     void setColor(const QColor& color);
 
-    // Sized to its text; a hidden label takes its size when it is shown.
+    // Sized to its text; a hidden label takes its size when it is shown. One
+    // aligned to the right keeps its right edge, one aligned to the left its left.
     bool AutoSize() const { return autoSize_; }
     void setAutoSize(bool autoSize);
 

@@ -190,12 +190,17 @@ private slots:
         }
     }
 
-    // A list's entry is its value, its name being taken by what it chooses.
+    // A list's entry is its value and its text, its name being taken by what it
+    // chooses; a reader can give it the focus.
     void listsTellTheirEntry() {
         for (TComboBox* list : vorlek->findChildren<TComboBox*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(list);
             QCOMPARE(accessible->text(QAccessible::Value), list->currentText());
             QCOMPARE(accessible->state().editable, list->isEditable());
+            QAccessibleTextInterface* text = accessible->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), list->currentText());
+            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
         }
         // A typed text that chooses no entry is the value too.
         ShowPage(vorlek->ts1);

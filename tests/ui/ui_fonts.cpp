@@ -1,4 +1,5 @@
-// Every text the window shows is drawn with real glyphs of a Chinese font.
+// Every text the window shows is drawn with real glyphs of a Chinese font, and
+// the labels placed by their right edge keep it whatever the widths of its glyphs.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -73,6 +74,25 @@ private slots:
                      qPrintable(QStringLiteral("no glyph for U+%1").arg(character, 4, 16, QLatin1Char('0'))));
             QVERIFY(QFontMetrics(font).inFontUcs4(character));
         }
+    }
+
+    // Each sized to its text, ending where the window description puts its right edge.
+    void labelsKeepTheirRightEdges_data() {
+        QTest::addColumn<TLabel*>("label");
+        QTest::addColumn<int>("top");
+        QTest::addColumn<int>("rightEdge");
+        QTest::newRow("Label18") << vorlek->Label18 << 181 << 174;
+        QTest::newRow("Label19") << vorlek->Label19 << 211 << 174;
+        QTest::newRow("Label5") << vorlek->Label5 << 179 << 176;
+        QTest::newRow("Label9") << vorlek->Label9 << 211 << 176;
+    }
+    void labelsKeepTheirRightEdges() {
+        QFETCH(TLabel*, label);
+        ShowPage(PageOf(label));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->size(), label->sizeHint());
+        QTEST(label->y(), "top");
+        QTEST(label->x() + label->width(), "rightEdge");
     }
 };
 

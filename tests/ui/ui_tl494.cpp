@@ -63,14 +63,16 @@ private slots:
         QCOMPARE(vorlek->btn1->text(), QStringLiteral("计算"));
         QCOMPARE(vorlek->btn2->geometry(), QRect(260, 257, 75, 25));
         QCOMPARE(vorlek->btn2->text(), QStringLiteral("重填"));
-        // Labels are sized to their texts, left of their fields.
+        // Labels are sized to their texts, left of their fields; the results'
+        // labels keep their right edges (ui_fonts), the inputs' their left.
         for (const auto& [label, text, topLeft] :
-             {std::tuple{vorlek->Label16, "RT电阻:", QPoint(16, 42)}, {vorlek->Label17, "CT电容:", QPoint(16, 82)},
-              {vorlek->Label18, "RC频率(KHZ):", QPoint(102, 181)}, {vorlek->Label19, "输出频率(KHZ):", QPoint(90, 211)}}) {
+             {std::tuple{vorlek->Label16, "RT电阻:", QPoint(16, 42)}, {vorlek->Label17, "CT电容:", QPoint(16, 82)}}) {
             QCOMPARE(label->text(), QString::fromUtf8(text));
             QCOMPARE(label->pos(), topLeft);
             QCOMPARE(label->size(), label->sizeHint());
         }
+        QCOMPARE(vorlek->Label18->text(), QStringLiteral("RC频率(KHZ):"));
+        QCOMPARE(vorlek->Label19->text(), QStringLiteral("输出频率(KHZ):"));
     }
 
     void tabOrder() {

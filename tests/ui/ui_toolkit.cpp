@@ -1,5 +1,6 @@
 // The toolkit controls on their own: the character a key press hands to
-// OnKeyPress, button presses, selector changes, prompts and the plain message.
+// OnKeyPress, button presses, selector changes, labels sized to their text,
+// prompts and the plain message.
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,6 +16,7 @@
 #include "toolkit/TButton.h"
 #include "toolkit/TComboBox.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/TLabel.h"
 #include "toolkit/dialogs.h"
 
 class Toolkit : public QObject {
@@ -205,6 +207,46 @@ private slots:
         QTest::keyClick(&selector, Qt::Key_Up);
         QTest::keyClick(&selector, Qt::Key_Up);  // already the first entry
         QCOMPARE(changes, (std::vector<int>{1, 0}));
+    }
+
+    // A label sized to its text keeps the edge it is aligned to when its text or
+    // font changes, also when it changed while hidden.
+    void labelSizedToItsTextKeepsItsEdge_data() {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QString>("change");
+        for (const bool right : {true, false}) {
+            for (const char* change : {"longer", "shorter", "wider font", "narrower font", "longer while hidden"})
+                QTest::addRow("%s, %s", right ? "right" : "left", change) << right << QString::fromLatin1(change);
+        }
+    }
+    void labelSizedToItsTextKeepsItsEdge() {
+        QFETCH(bool, right);
+        QFETCH(QString, change);
+        TLabel label(vorlek->TabSheet1);
+        label.setGeometry(300, 200, 60, 12);  // left edge 300, right edge 360
+        label.setText(QStringLiteral("频率(KHZ):"));
+        label.setAutoSize(true);
+        label.setAlignment((right ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignTop);
+        label.show();
+        const int edge = right ? 360 : 300;
+        const auto edgeOf = [&] { return right ? label.x() + label.width() : label.x(); };
+        QCOMPARE(edgeOf(), edge);
+        const int widthBefore = label.width();
+        if (change == "longer") label.setText(QStringLiteral("输出频率(KHZ):"));
+        if (change == "shorter") label.setText(QStringLiteral("(KHZ):"));
+        QFont font = label.font();
+        if (change == "wider font") font.setPixelSize(18);
+        if (change == "narrower font") font.setPixelSize(9);
+        label.setFont(font);
+        if (change == "longer while hidden") {
+            label.hide();
+            label.setText(QStringLiteral("输出频率(KHZ):"));
+            label.show();
+        }
+        QVERIFY(label.width() != widthBefore);
+        QCOMPARE(label.size(), label.sizeHint());
+        QCOMPARE(edgeOf(), edge);
+        QCOMPARE(label.y(), 200);
     }
 
     void promptIconsAndText_data() {

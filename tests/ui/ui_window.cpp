@@ -159,6 +159,54 @@ private slots:
         ResetPage();
     }
 
+    // A click on a tab focuses the tab row, also on the tab in front; changing
+    // pages by keys moves the focus as the toolkit does: Ctrl+Tab from a field
+    // to the new page's first tab stop, an arrow on the tab row stays there.
+    void changingPagesMovesTheFocus_data() {
+        QTest::addColumn<QWidget*>("page");
+        QTest::addColumn<QWidget*>("focused");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QWidget*>("newPage");
+        QTest::addColumn<QWidget*>("focusAfter");
+        QTest::newRow("TL494 field, click on the wire tab")
+            << (QWidget*)vorlek->ts1 << (QWidget*)vorlek->Edit17 << "click" << (QWidget*)vorlek->TabSheet2 << tabRow();
+        QTest::newRow("power field, click on the resistor tab") << (QWidget*)vorlek->TabSheet3
+            << (QWidget*)vorlek->Edit10 << "click" << (QWidget*)vorlek->ts2 << tabRow();
+        QTest::newRow("SG3525 to power by click") << (QWidget*)vorlek->TabSheet1 << (QWidget*)vorlek->Edit3
+                                                  << "click" << (QWidget*)vorlek->TabSheet3 << tabRow();
+        QTest::newRow("editable list, click on its own tab") << (QWidget*)vorlek->ts1 << (QWidget*)vorlek->cbb1
+                                                             << "click" << (QWidget*)vorlek->ts1 << tabRow();
+        QTest::newRow("TL494 field, Ctrl+Tab") << (QWidget*)vorlek->ts1 << (QWidget*)vorlek->Edit17 << "ctrl+tab"
+                                               << (QWidget*)vorlek->TabSheet2 << (QWidget*)vorlek->Button5;
+        QTest::newRow("wire field, Ctrl+Tab") << (QWidget*)vorlek->TabSheet2 << (QWidget*)vorlek->Edit6
+                                              << "ctrl+tab" << (QWidget*)vorlek->TabSheet3
+                                              << (QWidget*)vorlek->Edit10;
+        QTest::newRow("tab row, right arrow") << (QWidget*)vorlek->ts1 << tabRow() << "right"
+                                              << (QWidget*)vorlek->TabSheet2 << tabRow();
+    }
+    void changingPagesMovesTheFocus() {
+        QFETCH(QWidget*, page);
+        QFETCH(QWidget*, focused);
+        QFETCH(QString, how);
+        QFETCH(QWidget*, newPage);
+        QFETCH(QWidget*, focusAfter);
+        auto* tabs = vorlek->pgcVorlek->TabRow();
+        vorlek->pgcVorlek->setCurrentWidget(page);
+        focused->setFocus(Qt::MouseFocusReason);
+        QWidget* focusBefore = QApplication::focusWidget();
+        QVERIFY(focusBefore == focused || focusBefore->parentWidget() == focused);
+        if (how == "click") {
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(vorlek->pgcVorlek->indexOf(newPage)).center());
+        } else if (how == "ctrl+tab") {
+            QTest::keyClick(focusBefore, Qt::Key_Tab, Qt::ControlModifier);
+        } else {
+            QTest::keyClick(focusBefore, Qt::Key_Right);
+        }
+        QCOMPARE(vorlek->pgcVorlek->currentWidget(), newPage);
+        QCOMPARE(QApplication::focusWidget(), focusAfter);
+        vorlek->pgcVorlek->setCurrentWidget(vorlek->TabSheet1);
+    }
+
     void layoutAsDescribed() {
         struct Placed {
             QWidget* control;

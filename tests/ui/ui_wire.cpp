@@ -49,12 +49,14 @@ private slots:
         QCOMPARE(vorlek->Image3->PictureRect().center(), vorlek->Image3->rect().center());
         QCOMPARE(vorlek->Button5->text(), QStringLiteral("计算"));
         QCOMPARE(vorlek->Button6->text(), QStringLiteral("重填"));
+        // The results' labels keep their right edges instead (ui_fonts).
         for (const auto& [label, text, topLeft] :
-             {std::tuple{vorlek->Label3, "直  径：", QPoint(30, 35)}, {vorlek->Label4, "根  数：", QPoint(30, 85)},
-              {vorlek->Label5, "单根截面积：", QPoint(104, 179)}, {vorlek->Label9, "总截面积：", QPoint(116, 211)}}) {
+             {std::tuple{vorlek->Label3, "直  径：", QPoint(30, 35)}, {vorlek->Label4, "根  数：", QPoint(30, 85)}}) {
             QCOMPARE(label->text(), QString::fromUtf8(text));
             QCOMPARE(label->pos(), topLeft);
         }
+        QCOMPARE(vorlek->Label5->text(), QStringLiteral("单根截面积："));
+        QCOMPARE(vorlek->Label9->text(), QStringLiteral("总截面积："));
     }
 
     void startsWithOneStrand() {
