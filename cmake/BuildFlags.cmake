@@ -20,8 +20,11 @@ if(NOT QUENLOR_SOURCE_DATE_EPOCH MATCHES "^[0-9]+$")
 endif()
 
 # rcc writes each picture's file time into the program unless told a time.
+# A fixed one, not the commit's: a new commit changes no rule, so make would
+# not run rcc again in a tree built before it, and the old time would stay.
+# Nothing reads these times.
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY RULE_LAUNCH_CUSTOM
-  "${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=${QUENLOR_SOURCE_DATE_EPOCH}")
+  "${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1")
 
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   return()
