@@ -21,9 +21,30 @@ done
 [[ -x "$program" ]] || { echo "screenshots.sh: no program at $program" >&2; exit 1; }
 mkdir -p "$out_dir"
 
-# shot <window id> <name>: the window's picture, without the time stamps a PNG would carry.
+# shot <window id> <name> [<picture it must differ from>]: the window's
+# picture once it has settled, without the time stamps a PNG would carry.
+# Settled is two pictures alike in a row, after any change that was asked for;
+# a window of one colour is not painted yet.
 shot() {
-  import -window "$1" -strip "png:$out_dir/$2.png"
+  local id=$1 file=$out_dir/$2.png before=${3:-} last="" now tries
+  for ((tries = 0; tries < kWaitSeconds * 20; tries++)); do
+    now=$out_dir/.shot-$tries.png
+    import -window "$id" -strip "png:$now"
+    if [[ -n "$before" ]] && cmp -s "$now" "$before" || [[ "$(identify -format %k "$now")" == 1 ]]; then
+      rm -f "$now"
+    elif [[ -n "$last" ]] && cmp -s "$now" "$last"; then
+      mv "$now" "$file"
+      rm -f "$last"
+      return 0
+    else
+      [[ -n "$last" ]] && rm -f "$last"
+      last=$now
+    fi
+    sleep 0.05
+  done
+  rm -f "$last"
+  echo "screenshots.sh: the picture $2 did not settle within ${kWaitSeconds}s" >&2
+  return 1
 }
 
 # window <title>: the id of the visible window titled so, once it is shown.
@@ -31,8 +52,6 @@ window() {
   local id
   id=$(timeout "$kWaitSeconds" xdotool search --sync --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
   [[ -n "$id" ]] || { echo "screenshots.sh: no window \"$1\" within ${kWaitSeconds}s" >&2; return 1; }
-  # Mapped is not yet painted.
-  sleep 0.5
   echo "$id"
 }
 
@@ -56,11 +75,12 @@ stop_program() {
 }
 
 take_all() {
-  local page
+  local page previous=""
   run_program
   for page in "${kPages[@]}"; do
-    [[ "$page" == "${kPages[0]}" ]] || { xdotool key Right; sleep 0.3; }
-    shot "$main" "$page"
+    [[ -n "$previous" ]] && xdotool key Right
+    shot "$main" "$page" "$previous"
+    previous=$out_dir/$page.png
   done
   stop_program
 

@@ -71,7 +71,8 @@ epoch=$(git -C "$top" log -1 --format=%ct 2>/dev/null) || epoch=$(stat -c %Y "$t
 # make_package <source> <build folder> <output folder> [<time>]: configures,
 # builds and packages as the README says, with SOURCE_DATE_EPOCH only if given.
 make_package() {
-  local log=$work/$(basename "$2").log
+  local log
+  log=$work/$(basename "$2").log
   local time=()
   [[ -n "${4:-}" ]] && time=(SOURCE_DATE_EPOCH="$4")
   { env -u SOURCE_DATE_EPOCH -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${time[@]}" \
