@@ -16,7 +16,8 @@ readonly kWaitSeconds=20
 readonly kPages=(sg3525 tl494 wire power resistor capacitor about)
 
 for tool in Xvfb xdotool import timeout; do
-  command -v "$tool" >/dev/null || { echo "screenshots.sh: missing '$tool' (scripts/deps.sh --test installs it)" >&2; exit 1; }
+  command -v "$tool" >/dev/null ||
+    { echo "screenshots.sh: missing '$tool' (scripts/deps.sh --test installs it)" >&2; exit 1; }
 done
 [[ -x "$program" ]] || { echo "screenshots.sh: no program at $program" >&2; exit 1; }
 mkdir -p "$out_dir"

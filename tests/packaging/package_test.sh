@@ -146,7 +146,8 @@ dpkg-deb -x "$package" "$unpacked"
 echo "== times and traces of the build"
 want_time=$(TZ=UTC date -d "@$epoch" '+%F %T')
 times=$(dpkg-deb --fsys-tarfile "$package" | TZ=UTC tar -tv --full-time | awk '{print $4, $5}' | sort -u)
-[[ "$times" == "$want_time" ]] || fail "the package's files are not all of the last commit's time $want_time:"$'\n'"$times"
+[[ "$times" == "$want_time" ]] ||
+  fail "the package's files are not all of the last commit's time $want_time:"$'\n'"$times"
 # Compressed files are searched unpacked; a short host name is too common a word.
 traces=("$top" "$work")
 host=$(hostname)
@@ -192,7 +193,7 @@ release_flags() {
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${options[@]}" >"$folder.log" 2>&1 ||
     { cat "$folder.log" >&2; die "configuring $folder failed"; }
   cat "$folder/src/CMakeFiles/quenlor.dir/flags.make" "$folder/src/CMakeFiles/quenlor.dir/link.txt" |
-    grep -oE -- '-(fstack-protector[^ ]*|D_FORTIFY_SOURCE=[0-9]|Wl,-z,[a-z]+|pie|Wformat[^ ]*|Werror=format-security|Wdate-time)' |
+    grep -oE -- '-(fstack-protector[^ ]*|D_FORTIFY_SOURCE=[0-9]|Wl,-z,[a-z]+|pie|Wformat[^ ]*|Werror=format-security)' |
     sort -u
 }
 hardening=$(release_flags package)
@@ -206,6 +207,14 @@ for given in CXXFLAGS=-O1 LDFLAGS=-Wl,--as-needed CPPFLAGS=-DNDEBUG; do
   [[ -z "$(release_flags "given-${given%%=*}" "$given")" ]] ||
     fail "a Release tree with $given from the user still gets hardening flags"
 done
+
+# Sources without their history (a tarball) are dated by their top file.
+if [[ -n "$copy_time" ]]; then
+  env -u SOURCE_DATE_EPOCH cmake -S "$copy" -B "$work/no-history" -DBUILD_TESTING=OFF >"$work/no-history.log" 2>&1 ||
+    { cat "$work/no-history.log" >&2; die "configuring the copy without history failed"; }
+  grep -qF "\"$(stat -c %Y "$copy/CMakeLists.txt")\"" "$work/no-history/CPackTime.cmake" ||
+    fail "sources without history are not dated by CMakeLists.txt: $(grep ENV "$work/no-history/CPackTime.cmake")"
+fi
 
 echo "== manual page, changelog, copyright"
 for gz in "$kManPage" "$kChangelog"; do
