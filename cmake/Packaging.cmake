@@ -1,6 +1,7 @@
 # What `cmake --install` puts in place, and the Debian package CPack makes of it.
-# Only the program and what a desktop needs to show it: the picture program,
-# the tests and the static libraries stay in the build tree.
+# Only the program, what a desktop needs to show it, and the documents Debian
+# asks for (manual page, copyright, changelog): the picture program, the tests
+# and the static libraries stay in the build tree.
 include(GNUInstallDirs)
 
 # A tree without the windows (QUENLOR_GUI=OFF) has nothing to install.
