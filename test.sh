@@ -14,7 +14,8 @@ top=$(cd "$(dirname "$0")" && pwd)
   -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZED_TESTS=OFF
 "$top/scripts/build.sh" --target quenlor "$top/build-program" -DBUILD_TESTING=OFF -DQUENLOR_WERROR=ON \
   -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-# The package is made from the tree without tests; the full tree must install the same files.
+# The package is made twice from Release trees of its own; the tree without
+# tests and the full tree must install the same files.
 "$top/tests/packaging/package_test.sh" "$top/build-program" "$top/build"
 
 # Leaks are not checked here: the system's font and window libraries keep caches on purpose.

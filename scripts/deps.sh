@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need.
 # Does nothing when all of them are there already.
+# usage: deps.sh [--package | --test]
+#   --package  also what `cpack -G DEB` needs to make the Debian package
+#   --test     also what the tests need (the package's tools among them)
 set -euo pipefail
 
 packages=(
@@ -9,14 +12,23 @@ packages=(
   libjpeg-dev libfontconfig-dev libxcb1-dev
   fonts-wqy-zenhei fonts-dejavu-core qt6-translations-l10n
 )
-if [[ "${1:-}" == "--test" ]]; then
-  packages+=(
-    libgtest-dev libbenchmark-dev
-    xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
-    dpkg-dev file desktop-file-utils appstream
-    at-spi2-core python3-pyatspi dbus-daemon
-  )
-fi
+# cpack's DEB generator asks dpkg-shlibdeps (dpkg-dev) for the libraries and
+# file(1) which files to strip; dpkg-buildflags gives the hardening flags.
+package_tools=(dpkg-dev file)
+case "${1:-}" in
+  "") ;;
+  --package) packages+=("${package_tools[@]}") ;;
+  --test)
+    packages+=(
+      "${package_tools[@]}"
+      libgtest-dev libbenchmark-dev
+      xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
+      desktop-file-utils appstream lintian man-db
+      at-spi2-core python3-pyatspi dbus-daemon
+    )
+    ;;
+  *) echo "usage: deps.sh [--package | --test]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do

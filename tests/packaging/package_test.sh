@@ -1,26 +1,31 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a tree configured without the tests and
-# checks it as a user gets it: its control fields, that it holds exactly the
-# program and its desktop files, that `cmake --install` puts the same files in
-# place, that the desktop entry and the store entry validate, and that the
-# installed program starts with nothing from the build tree.
+# Builds the Debian package twice from Release trees as the README does, and
+# checks it as a user and as Debian get it: byte for byte the same from two
+# folders of different names at different times; its control fields; that it
+# holds exactly the program, its desktop files and its documents, and that
+# `cmake --install` puts the same files in place; lintian finds nothing; the
+# program is hardened and stripped; the manual page, the changelog and the
+# copyright file are well formed; the desktop entry and the store entry
+# validate; and the installed program starts with nothing from the build tree.
 #
-# usage: package_test.sh <packaged build> [<other build>...]
+# usage: package_test.sh [<other build>...]
 # Each other build (say, one with the tests) must install the same files.
+# The first package tree is build-package/ at the top, kept between runs.
 set -uo pipefail
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
-build=${1:?build folder to package}
-shift
 other_builds=("$@")
 
 readonly kVersion=1.2
 readonly kMetainfo=usr/share/metainfo/com.example.quenlor.metainfo.xml
 readonly kDesktopEntry=usr/share/applications/quenlor.desktop
 readonly kStartSeconds=3
+readonly kManPage=usr/share/man/man1/quenlor.1.gz
+readonly kChangelog=usr/share/doc/quenlor/changelog.gz
+readonly kCopyright=usr/share/doc/quenlor/copyright
 
 expected_files() {
-  printf '%s\n' usr/bin/quenlor "$kDesktopEntry" "$kMetainfo"
+  printf '%s\n' usr/bin/quenlor "$kDesktopEntry" "$kMetainfo" "$kManPage" "$kChangelog" "$kCopyright"
   for size in 16 32 48 64 128 256; do
     echo "usr/share/icons/hicolor/${size}x${size}/apps/quenlor.png"
   done
@@ -52,19 +57,60 @@ control_field() {
   dpkg-deb -f "$package" "$1"
 }
 
-for tool in cmake cpack dpkg dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf identify Xvfb timeout; do
+for tool in git cmake cpack dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog desktop-file-validate appstreamcli \
+  readelf identify Xvfb timeout lintian man gzip sha256sum; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
 done
-grep -q '^BUILD_TESTING:BOOL=OFF$' "$build/CMakeCache.txt" 2>/dev/null ||
-  die "$build is not a tree configured with -DBUILD_TESTING=OFF"
 expected_files | sort >"$work/expected"
+arch=$(dpkg --print-architecture)
+deb_name=quenlor_${kVersion}_${arch}.deb
 
-cmake --build "$build" --parallel "$(nproc)" >"$work/build.log" 2>&1 ||
-  { cat "$work/build.log" >&2; die "building $build failed"; }
-(cd "$build" && cpack -G DEB -B "$work/deb") >"$work/cpack.log" 2>&1 ||
-  { cat "$work/cpack.log" >&2; die "cpack -G DEB failed"; }
-package=$work/deb/quenlor_${kVersion}_$(dpkg --print-architecture).deb
-[[ -f "$package" ]] || die "cpack made no $(basename "$package"); it made: $(ls "$work/deb")"
+# The time the package must carry: the last commit's, as the build takes it.
+epoch=$(git -C "$top" log -1 --format=%ct 2>/dev/null) || epoch=$(stat -c %Y "$top/CMakeLists.txt")
+
+# make_package <source> <build folder> <output folder> [<time>]: configures,
+# builds and packages as the README says, with SOURCE_DATE_EPOCH only if given.
+make_package() {
+  local log
+  log=$work/$(basename "$2").log
+  local time=()
+  [[ -n "${4:-}" ]] && time=(SOURCE_DATE_EPOCH="$4")
+  { env -u SOURCE_DATE_EPOCH -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${time[@]}" \
+      cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
+    cmake --build "$2" --parallel "$(nproc)" &&
+    (cd "$2" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$3"); } >"$log" 2>&1 ||
+    { cat "$log" >&2; die "building the package in $2 failed"; }
+  [[ -f "$3/$deb_name" ]] || die "cpack made no $deb_name in $3; it made: $(ls "$3")"
+}
+
+# The second build from a copy of the sources under other names, its files
+# with new times, so that neither a folder nor a file time can hide.
+copy=$work/copied-sources/quenlor-again
+mkdir -p "$copy"
+if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+  (cd "$top" && git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf -) |
+    tar -C "$copy" --touch -xf -
+  # Without the history the copy would take its top file's time.
+  copy_time=$epoch
+else
+  tar -C "$top" --exclude='./build*' --exclude=./fuzz-build -cf - . | tar -C "$copy" --touch -xf -
+  copy_time=""
+fi
+
+build=$top/build-package
+package=$work/deb/$deb_name
+make_package "$top" "$build" "$work/deb"
+sleep 1  # a second later at least, so that a build time shows
+make_package "$copy" "$work/second/package-tree" "$work/deb-again" "$copy_time"
+
+echo "== reproducible"
+sha256sum "$package" "$work/deb-again/$deb_name"
+if ! cmp "$package" "$work/deb-again/$deb_name"; then
+  dpkg-deb -x "$package" "$work/first-files"
+  dpkg-deb -x "$work/deb-again/$deb_name" "$work/second-files"
+  fail "two builds of the same sources give different packages; files that differ:"$'\n'"$(
+    diff -rq "$work/first-files" "$work/second-files")"
+fi
 
 echo "== $(basename "$package")"
 dpkg-deb -I "$package"
@@ -87,11 +133,108 @@ depends=$(control_field Depends)
 for needed in 'libqt6widgets6 (>= ' 'fonts-wqy-zenhei' 'qt6-translations-l10n'; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
+[[ "$(control_field Recommends)" == qt6-wayland ]] ||
+  fail "Recommends is '$(control_field Recommends)', expected 'qt6-wayland'"
 
 dpkg-deb -c "$package" | tee "$work/contents"
 awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' "$work/contents" >"$work/packaged"
 same_files "the package" "$work/packaged"
 grep -q '^-rwxr-xr-x .* \./usr/bin/quenlor$' "$work/contents" || fail "the packaged program is not mode 0755"
+unpacked=$work/unpacked
+dpkg-deb -x "$package" "$unpacked"
+
+echo "== times and traces of the build"
+want_time=$(TZ=UTC date -d "@$epoch" '+%F %T')
+times=$(dpkg-deb --fsys-tarfile "$package" | TZ=UTC tar -tv --full-time | awk '{print $4, $5}' | sort -u)
+[[ "$times" == "$want_time" ]] ||
+  fail "the package's files are not all of the last commit's time $want_time:"$'\n'"$times"
+# Compressed files are searched unpacked; a short host name is too common a word.
+traces=("$top" "$work")
+host=$(hostname)
+((${#host} >= 6)) && traces+=("$host")
+while IFS= read -r -d '' file; do
+  for trace in "${traces[@]}"; do
+    if { [[ "$file" == *.gz ]] && zcat "$file" || cat "$file"; } | grep -qaF "$trace"; then
+      fail "${file#"$unpacked"/} holds '$trace'"
+    fi
+  done
+done < <(find "$unpacked" -type f -print0)
+
+echo "== lintian"
+# Every tag lintian knows of, the pedantic and informative ones among them;
+# only errors and warnings fail, and the hardening and strip tags whatever their level.
+lintian --info --display-info --pedantic --tag-display-limit 0 "$package" 2>&1 |
+  grep -v 'running with root privileges' | tee "$work/lintian.log"
+grep -E '^[EW]: ' "$work/lintian.log" && fail "lintian reports errors or warnings"
+grep -E 'hardening-|unstripped-|binary-has-unneeded-section|debug-file' "$work/lintian.log" &&
+  fail "lintian finds the program not hardened or not stripped"
+
+echo "== hardening"
+program=$unpacked/usr/bin/quenlor
+readelf -hW "$program" | grep -q 'Type: *DYN' || fail "the program is not position-independent (PIE)"
+readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no read-only relocations (relro)"
+readelf -dW "$program" | grep -qE 'FLAGS.*(BIND_NOW| NOW)' || fail "the program binds lazily (no bindnow)"
+dynamic_symbols=$(readelf --dyn-syms -W "$program")
+grep -q '__stack_chk_fail' <<<"$dynamic_symbols" || fail "the program has no stack protector"
+grep -qE '__[a-z]+_chk@' <<<"$dynamic_symbols" || fail "the program calls no fortified functions"
+sections=$(readelf -SW "$program")
+for section in .symtab .debug_info .comment '.note '; do
+  grep -qF " $section" <<<"$sections" && fail "the program keeps its section $section"
+done
+
+# release_flags <name> [<variable>=<value>...] [-- <cmake option>...]: the
+# hardening flags a Release tree of these sources gives the program.
+release_flags() {
+  local folder=$work/flags-$1 settings=() options=()
+  shift
+  while (($#)) && [[ "$1" != -- ]]; do settings+=("$1"); shift; done
+  (($#)) && shift && options=("$@")
+  env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${settings[@]}" cmake -S "$top" -B "$folder" \
+    -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${options[@]}" >"$folder.log" 2>&1 ||
+    { cat "$folder.log" >&2; die "configuring $folder failed"; }
+  cat "$folder/src/CMakeFiles/quenlor.dir/flags.make" "$folder/src/CMakeFiles/quenlor.dir/link.txt" |
+    grep -oE -- '-(fstack-protector[^ ]*|D_FORTIFY_SOURCE=[0-9]|Wl,-z,[a-z]+|pie|Wformat[^ ]*|Werror=format-security)' |
+    sort -u
+}
+hardening=$(release_flags package)
+for needed in -fstack-protector-strong -D_FORTIFY_SOURCE=2 -Wl,-z,relro -Wl,-z,now -pie; do
+  grep -qxF -- "$needed" <<<"$hardening" || fail "a Release tree is built without $needed"
+done
+# Without dpkg-dev the same flags are given from the build's own list.
+[[ "$(release_flags without-dpkg -- -DQUENLOR_DPKG_BUILDFLAGS=/nonexistent)" == "$hardening" ]] ||
+  fail "without dpkg-buildflags a Release tree gets other hardening flags than with it"
+for given in CXXFLAGS=-O1 LDFLAGS=-Wl,--as-needed CPPFLAGS=-DNDEBUG; do
+  [[ -z "$(release_flags "given-${given%%=*}" "$given")" ]] ||
+    fail "a Release tree with $given from the user still gets hardening flags"
+done
+
+# Sources without their history (a tarball) are dated by their top file.
+if [[ -n "$copy_time" ]]; then
+  env -u SOURCE_DATE_EPOCH cmake -S "$copy" -B "$work/no-history" -DBUILD_TESTING=OFF >"$work/no-history.log" 2>&1 ||
+    { cat "$work/no-history.log" >&2; die "configuring the copy without history failed"; }
+  grep -qF "\"$(stat -c %Y "$copy/CMakeLists.txt")\"" "$work/no-history/CPackTime.cmake" ||
+    fail "sources without history are not dated by CMakeLists.txt: $(grep ENV "$work/no-history/CPackTime.cmake")"
+fi
+
+echo "== manual page, changelog, copyright"
+for gz in "$kManPage" "$kChangelog"; do
+  # Header bytes 4 to 8 are the time, byte 3's bit 3 a stored file name; both would vary.
+  header=$(od -An -tx1 -N8 "$unpacked/$gz" | tr -d ' ')
+  [[ "${header:6:10}" == 0000000000 ]] || fail "$gz keeps a file name or a time in its gzip header ($header)"
+  [[ "$(od -An -tx1 -j8 -N1 "$unpacked/$gz" | tr -d ' ')" == 02 ]] || fail "$gz is not compressed with -9"
+done
+man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 \
+  man --warnings -E UTF-8 -l -Tutf8 -Z "$unpacked/$kManPage" 2>&1 >/dev/null)
+[[ -z "$man_warnings" ]] || fail "man warns on the manual page:"$'\n'"$man_warnings"
+man_text=$(MANWIDTH=200 man -l "$unpacked/$kManPage" 2>/dev/null)
+for needed in OPTIONS QT_QPA_PLATFORM QT_SCALE_FACTOR LANG QUENLOR_CONTACT_ADDRESS QUENLOR_CHAT_GROUP \
+  quenlor@example.com 12345678 fonts-wqy-zenhei qt6-translations-l10n qt6-wayland; do
+  grep -qF -- "$needed" <<<"$man_text" || fail "the manual page does not mention $needed"
+done
+zcat "$unpacked/$kChangelog" >"$work/changelog"
+changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -SVersion 2>&1)
+[[ "$changelog_version" == "$kVersion" ]] || fail "the changelog's version is '$changelog_version', expected $kVersion"
+"$top/tests/packaging/copyright_check.sh" "$unpacked/$kCopyright" "$top" || fail "the copyright file does not hold"
 
 root=$work/root
 installed_files "$build" "$root" >"$work/installed"
@@ -123,9 +266,8 @@ runpath=$(readelf -d "$root/usr/bin/quenlor" | grep -E 'RPATH|RUNPATH')
 [[ -z "$runpath" ]] || fail "the installed program keeps a run path: $runpath"
 
 echo "== starting the installed and the packaged program"
-dpkg-deb -x "$package" "$work/unpacked"
 # Started from elsewhere, so that no file of the build or source tree is at hand.
-for program in "$root/usr/bin/quenlor" "$work/unpacked/usr/bin/quenlor"; do
+for program in "$root/usr/bin/quenlor" "$unpacked/usr/bin/quenlor"; do
   (cd "$work" && "$top/scripts/with_xvfb.sh" timeout "$kStartSeconds" "$program") >"$work/run.log" 2>&1
   status=$?
   # timeout's 124: the program was still running when it was stopped.
