@@ -1,8 +1,9 @@
-// The program's own colours on a desktop whose palette is dark: a dark palette
-// is put on the application before the program starts, as a dark theme or
-// colour scheme gives it, and the windows must still show black text on the
-// silver result fields, the white input fields and picture panels, the light
-// window face and the boxes.
+// The program's own colours on a desktop whose palette is dark, and the
+// windows must still show black text on the silver result fields, the white
+// input fields and picture panels, the light window face and the boxes. The
+// dark palette comes from the platform theme that the test is run with (GTK's
+// dark Adwaita), or without one is put on the application before the program
+// starts, as a theme or colour scheme would give it.
 
 #include <QApplication>
 #include <QHash>
@@ -90,6 +91,12 @@ class DarkDesktop : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // A theme that did not load would leave the test nothing to see.
+        if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == QLatin1String("gtk3"))
+            QVERIFY2(IsLoaded(QStringLiteral("libqgtk3.so")), "Qt's GTK theme (qt6-gtk-platformtheme) did not load");
+    }
+
     void controlsKeepTheirColours_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<int>("frame");
@@ -129,7 +136,7 @@ private slots:
 };
 
 int main(int argc, char** argv) {
-    QApplication::setPalette(darkPalette());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORMTHEME")) QApplication::setPalette(darkPalette());
     DarkDesktop test;
     return RunUiTest(argc, argv, test);
 }
