@@ -15,6 +15,11 @@ command -v localedef >/dev/null || { echo "FAIL: localedef is missing (Debian's 
   { echo "FAIL: no locale sources (scripts/deps.sh --test installs Debian's locales)" >&2; exit 1; }
 mkdir -p "$folder"
 # A partly built locale is taken apart again, so that a later run builds it whole.
-localedef -i de_DE -f UTF-8 "$folder/$kLocale.part" && mv -T "$folder/$kLocale.part" "$folder/$kLocale" ||
-  { rm -rf "$folder/$kLocale.part"; echo "FAIL: localedef could not build $kLocale" >&2; exit 1; }
+if ! localedef -i de_DE -f UTF-8 "$folder/$kLocale.part"; then
+  rm -rf "$folder/$kLocale.part"
+  echo "FAIL: localedef could not build $kLocale" >&2
+  exit 1
+fi
+rm -rf "${folder:?}/$kLocale"
+mv -T "$folder/$kLocale.part" "$folder/$kLocale"
 echo "built $kLocale in $folder"
