@@ -25,6 +25,7 @@ case "${1:-}" in
       xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
       desktop-file-utils appstream lintian man-db
       at-spi2-core python3-pyatspi dbus-daemon
+      qt6-gtk-platformtheme
     )
     ;;
   *) echo "usage: deps.sh [--package | --test]" >&2; exit 2 ;;

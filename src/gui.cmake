@@ -13,6 +13,7 @@ quenlor_core_library(jpeg_decoder EXTERNAL JPEG::JPEG SOURCES
 
 set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TApplication.h toolkit/TApplication.cpp
+  toolkit/light_palette.h toolkit/light_palette.cpp
   toolkit/TForm.h toolkit/TForm.cpp
   toolkit/TEdit.h toolkit/TEdit.cpp
   toolkit/typed_character.h toolkit/typed_character.cpp

@@ -9,9 +9,18 @@ constexpr unsigned char kSwallowed = 0;
 
 bool isDigit(unsigned char typed) { return typed >= '0' && typed <= '9'; }
 
+// A key that types the decimal point: the separator itself and, where the
+// separator is not ".", both "." and ",": whichever of the two a keyboard's
+// decimal key gives, it types the separator that reading takes.
+bool isDecimalPointKey(unsigned char typed, char separator) {
+    if (typed == static_cast<unsigned char>(separator)) {
+        return true;
+    }
+    return separator != '.' && (typed == '.' || typed == ',');
+}
+
 }  // namespace
 
-// The test looks for "." itself: the filters do not follow the decimal separator.
 unsigned char decimalFilter(const FieldState& field, unsigned char typed) {
     if (isDigit(typed)) {
         return typed;
@@ -22,8 +31,9 @@ unsigned char decimalFilter(const FieldState& field, unsigned char typed) {
     if (typed == kBackspace) {
         return typed;
     }
-    if (typed == '.' && field.text.find('.') == std::string_view::npos) {
-        return typed;
+    const char separator = decimalSeparator();
+    if (isDecimalPointKey(typed, separator) && field.text.find(separator) == std::string_view::npos) {
+        return static_cast<unsigned char>(separator);
     }
     return kSwallowed;
 }

@@ -33,7 +33,8 @@ void setDecimalSeparator(char separator);
 char separatorFromEnvironment();
 
 // Keystroke filters: given the field as it is before the keystroke and the typed
-// byte, return the byte to let it through or 0 to swallow it.
+// byte, return the byte to let it through, another byte to type instead, or 0
+// to swallow it. The decimal filter's decimal point is the decimal separator.
 struct FieldState {
     std::string_view text;
     int selStart = 0;

@@ -12,6 +12,7 @@
 #include "toolkit/display_check.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/font_configuration.h"
+#include "toolkit/light_palette.h"
 #include "toolkit/picture_file.h"
 
 TApplication* Application = nullptr;
@@ -55,6 +56,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     // The classic style draws group captions on the frame and sunken fields,
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+    setPalette(LightPalette());
     substituteFonts();
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWidget>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -69,12 +70,22 @@ xcb_window_t rootOf(xcb_connection_t* connection) {
     return screen ? screen->root : xcb_window_t(XCB_NONE);
 }
 
+// The X server counts in device pixels, the window's geometry in its own:
+// rounded up, so that a frame placed inside an area stays inside it.
+std::optional<QMargins> inWindowPixels(const QWidget* window, std::optional<QMargins> device) {
+    const qreal ratio = window->devicePixelRatioF();
+    if (!device || ratio <= 1.0) return device;
+    const auto scaled = [ratio](int pixels) { return int(std::ceil(pixels / ratio)); };
+    return QMargins(scaled(device->left()), scaled(device->top()), scaled(device->right()), scaled(device->bottom()));
+}
+
 }  // namespace
 
 std::optional<QMargins> FrameExtents(const QWidget* window) {
     xcb_connection_t* connection = x11Connection();
     if (!connection || !window->windowHandle()) return std::nullopt;
-    return extentsProperty(connection, xcb_window_t(window->winId()), atom(connection, "_NET_FRAME_EXTENTS"));
+    return inWindowPixels(
+        window, extentsProperty(connection, xcb_window_t(window->winId()), atom(connection, "_NET_FRAME_EXTENTS")));
 }
 
 std::optional<QMargins> AskFrameExtents(const QWidget* window) {
@@ -95,7 +106,7 @@ std::optional<QMargins> AskFrameExtents(const QWidget* window) {
     xcb_flush(connection);
     const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
     for (int look = 0; look < kAnswerLooks; ++look) {
-        if (auto answer = extentsProperty(connection, id, extents)) return answer;
+        if (auto answer = extentsProperty(connection, id, extents)) return inWindowPixels(window, answer);
         std::this_thread::sleep_for(kAnswerWait);
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 // The frame a window manager draws around a window, as it announces it on X11
-// (_NET_FRAME_EXTENTS). Elsewhere, or without a window manager, none is known.
+// (_NET_FRAME_EXTENTS), in the window's own pixels like its geometry. Elsewhere,
+// or without a window manager, none is known.
 
 #include <QMargins>
 #include <optional>

@@ -1,5 +1,7 @@
 #include "toolkit/screen_centre.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,12 +26,9 @@ QRect screenArea(const QWidget* window) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-// The window's inside, placed so that the window with its frame is centred.
-QRect centred(const QWidget* window, const QMargins& frame) {
-    const QRect area = screenArea(window);
-    const QSize framed = window->size().grownBy(frame);
-    const QPoint frameCorner(area.left() + (area.width() - framed.width()) / 2,
-                             area.top() + (area.height() - framed.height()) / 2);
+// The window's inside, placed so that the window with its frame stands as FramePlacement puts it.
+QRect placed(const QWidget* window, const QMargins& frame) {
+    const QPoint frameCorner = FramePlacement(screenArea(window), window->size().grownBy(frame));
     return {frameCorner + QPoint(frame.left(), frame.top()), window->size()};
 }
 
@@ -61,7 +60,7 @@ private:
         if (!window_ || !window_->isVisible() || window_->size() != size_) return;
         const std::optional<QMargins> frame = FrameExtents(window_);
         if (!frame) return;
-        const QRect wanted = centred(window_, *frame);
+        const QRect wanted = placed(window_, *frame);
         if (window_->geometry() != wanted) window_->setGeometry(wanted);
     }
 
@@ -81,10 +80,15 @@ private:
 
 }  // namespace
 
+QPoint FramePlacement(const QRect& area, const QSize& framed) {
+    const auto place = [](int start, int room, int size) { return start + std::max(0, (room - size) / 2); };
+    return {place(area.left(), area.width(), framed.width()), place(area.top(), area.height(), framed.height())};
+}
+
 void CentreOnScreen(QWidget* window) {
     if (screenArea(window).isEmpty()) return;
     window->winId();  // the window manager is asked about a window it can name
     const std::optional<QMargins> frame = AskFrameExtents(window);
-    window->setGeometry(centred(window, frame.value_or(QMargins())));
+    window->setGeometry(placed(window, frame.value_or(QMargins())));
     if (!window->findChild<QObject*>(kFrameWatch, Qt::FindDirectChildrenOnly)) new FrameWatch(window);
 }

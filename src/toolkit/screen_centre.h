@@ -1,6 +1,11 @@
 #pragma once
 // Centres a window on its screen with its frame, as a window manager draws it.
+// A window too large for the screen starts at the screen's edge instead, so
+// that its title bar and left edge show.
 
+class QPoint;
+class QRect;
+class QSize;
 class QWidget;
 
 // Call as the window is about to be shown, once its size is final. The window
@@ -8,3 +13,7 @@ class QWidget;
 // centred already; for a moment afterwards it is put back in the centre if the
 // window manager places it otherwise.
 void CentreOnScreen(QWidget* window);
+
+// Where the top-left corner of a frame of that size goes in the screen's area:
+// centred along each side it fits in, at the area's start along a side it does not.
+QPoint FramePlacement(const QRect& area, const QSize& framed);

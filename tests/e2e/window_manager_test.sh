@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Runs the real program under its own Xvfb with a real window manager
 # (openbox), which frames the windows, and checks that the main window, the
-# failure report and the plain message box stand centred on the screen frame
-# included. The boxes are opened as a user would: keys through the X server,
-# a text pasted from the clipboard.
+# failure report, the plain message box and the reference windows stand
+# centred on the screen frame included. The boxes are opened as a user would:
+# keys through the X server, a text pasted from the clipboard. On a small
+# screen or at a large scale factor, a window whose frame does not fit starts
+# at the screen's edge along that side instead, so its title bar and left edge show.
 #
-# usage: window_manager_test.sh <quenlor binary> <output folder>
+# usage: window_manager_test.sh <quenlor binary> <output folder> [<screen WxH> <scale factor>]
 set -uo pipefail
 
 program=${1:?program binary}
 out_dir=${2:?output folder}
+screen=${3:-1280x1024}
+scale=${4:-1}
 
 readonly kTitle="Quenlor V1.2"
-readonly kScreen=1280x1024
 readonly kWaitSeconds=20
+# The files this run leaves, apart from those of a run on another screen.
+if (($# > 2)); then run="e2e-wm-$screen-x$scale"; else run=e2e-wm; fi
+# A window's inside is placed in whole pixels of its own, so at a scale factor
+# its frame may stand a device pixel or two from the exact spot.
+if [[ "$scale" == 1 ]]; then readonly kSlack=1; else readonly kSlack=3; fi
 
 work=$(mktemp -d)
 pids=()
@@ -33,7 +41,7 @@ for tool in Xvfb openbox xdotool xwininfo xprop xclip import timeout; do
 done
 mkdir -p "$out_dir"
 
-Xvfb -displayfd 3 -screen 0 "${kScreen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 pids+=($!)
 for _ in $(seq 100); do
   [[ -s "$work/display" ]] && break
@@ -72,7 +80,15 @@ new_window_titled() {
   return 1
 }
 
-# check_centred <label> <window id>: the frame, as the window manager drew it, is centred.
+# placed_along <frame size> <screen size>: where the frame should start
+# along one side, and whether that is the centre.
+placed_along() {
+  local size=$1 room=$2
+  if ((size <= room)); then echo "$(((room - size) / 2)) centred"; else echo "0 at-the-edge"; fi
+}
+
+# check_centred <label> <window id>: the frame, as the window manager drew it,
+# is centred; along a side it does not fit, it starts at the screen's edge.
 check_centred() {
   local label=$1 id=$2
   sleep 0.5  # let the window manager finish placing it
@@ -84,11 +100,15 @@ check_centred() {
   h=$(awk '/^ *Height:/{print $NF}' <<<"$info")
   IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
   local frame_x=$((x - left)) frame_y=$((y - top)) frame_w=$((w + left + right)) frame_h=$((h + top + bottom))
-  local want_x=$(((screen_width - frame_w) / 2)) want_y=$(((screen_height - frame_h) / 2))
-  echo "$label: frame ${frame_w}x${frame_h} at $frame_x,$frame_y (extents $left,$right,$top,$bottom); centred is $want_x,$want_y"
-  ((frame_x - want_x <= 1 && want_x - frame_x <= 1 && frame_y - want_y <= 1 && want_y - frame_y <= 1)) ||
-    fail "$label: frame at $frame_x,$frame_y, expected centred at $want_x,$want_y"
-  import -window root "$out_dir/e2e-wm-$label.png" 2>/dev/null || true
+  local want_x how_x want_y how_y
+  read -r want_x how_x < <(placed_along "$frame_w" "$screen_width")
+  read -r want_y how_y < <(placed_along "$frame_h" "$screen_height")
+  echo "$label: frame ${frame_w}x${frame_h} at $frame_x,$frame_y (extents $left,$right,$top,$bottom)" \
+    "on ${screen_width}x${screen_height}; wanted $want_x,$want_y ($how_x, $how_y)"
+  ((frame_x >= 0 && frame_y >= 0)) || fail "$label: frame at $frame_x,$frame_y starts off the screen"
+  ((frame_x - want_x <= kSlack && want_x - frame_x <= kSlack && frame_y - want_y <= kSlack &&
+    want_y - frame_y <= kSlack)) || fail "$label: frame at $frame_x,$frame_y, expected $want_x,$want_y ($how_x, $how_y)"
+  import -window root "$out_dir/$run-$label.png" 2>/dev/null || true
 }
 
 # Pastes a text into the focused field from the clipboard, as Shift+Insert does.
@@ -100,10 +120,10 @@ paste() {
   sleep 0.1
 }
 
-XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$program" >"$out_dir/e2e-wm.log" 2>&1 &
+XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$out_dir/$run.log" 2>&1 &
 app=$!
 pids+=($app)
-main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
+main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWaitSeconds}s (see $out_dir/$run.log)"
 check_centred main-window "$main"
 
 # The tab row has the focus; five Tabs reach RT, then RD and CT two apart (each unit selector between).
@@ -141,7 +161,7 @@ open_reference() {
   check_centred "$label-top" "$id"
   xdotool key End
   sleep 0.3
-  import -window root "$out_dir/e2e-wm-$label-bottom.png" 2>/dev/null
+  import -window root "$out_dir/$run-$label-bottom.png" 2>/dev/null
   local before
   before=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
   xdotool key alt+F4
@@ -152,7 +172,7 @@ open_reference() {
   local after
   after=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
   [[ "$after" == "$before" ]] || fail "$label: reopened at $after, left at $before"
-  import -window root "$out_dir/e2e-wm-$label-reopened.png" 2>/dev/null
+  import -window root "$out_dir/$run-$label-reopened.png" 2>/dev/null
   xdotool key alt+F4
   sleep 0.5
 }
@@ -162,5 +182,5 @@ open_reference colour-bands "色环电阻详解"
 xdotool key --delay 50 Tab Right shift+Tab
 open_reference capacitor-basics "电容基础知识"
 
-kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/e2e-wm.log)"
-finish_checks "window manager"
+kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/$run.log)"
+finish_checks "window manager on ${screen} at x${scale}"

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
+#include "locale_environment.h"
 #include "numtext/numtext.h"
+#include "separator_guard.h"
 
 namespace {
 
@@ -37,7 +40,9 @@ std::ostream& operator<<(std::ostream& out, const KeyCase& c) {
 
 class KeystrokeFilter : public testing::TestWithParam<KeyCase> {};
 
+// These tables hold where the separator is ".".
 TEST_P(KeystrokeFilter, PassesOrSwallows) {
+    const numtext_test::SeparatorGuard separator('.');
     const KeyCase& c = GetParam();
     const FieldState field{c.text, c.selStart, c.selLength};
     EXPECT_EQ(c.filter(field, c.typed), c.passes ? c.typed : 0);
@@ -114,6 +119,7 @@ struct ByteSweepCase {
 class ByteSweep : public testing::TestWithParam<ByteSweepCase> {};
 
 TEST_P(ByteSweep, OnlyListedBytesPass) {
+    const numtext_test::SeparatorGuard separator('.');
     const ByteSweepCase& c = GetParam();
     const std::set<unsigned char> allowed(c.allowed.begin(), c.allowed.end());
     const FieldState field{c.text, c.selStart, c.selLength};
@@ -135,5 +141,82 @@ INSTANTIATE_TEST_SUITE_P(AllFilters, ByteSweep, testing::Values(
     ByteSweepCase{"strands, selection at start", kStrands, "42", 0, 1, "123456789" + kBackspaceList},
     ByteSweepCase{"strands, caret inside", kStrands, "42", 1, 0, kDigitList + kBackspaceList},
     ByteSweepCase{"digits", kDigits, "7", 1, 0, kDigitList + kBackspaceList}));
+
+// In a locale whose separator is ",", taken from the environment as the
+// program takes it: the decimal point is ",", and the "." and "," keys both
+// type it, under the rules "." has elsewhere.
+struct CommaCase {
+    const char* name;
+    const char* text;
+    int selStart;
+    int selLength;
+    unsigned char typed;
+    unsigned char typedInstead;  // 0: swallowed
+};
+
+std::ostream& operator<<(std::ostream& out, const CommaCase& c) {
+    return out << c.name << " text='" << c.text << "' sel=" << c.selStart << "+" << c.selLength
+               << " typed=" << int(c.typed);
+}
+
+class CommaLocale : public numtext_test::LocaleEnvironment {
+protected:
+    void SetUp() override {
+        LocaleEnvironment::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        setenv("LC_NUMERIC", numtext_test::kCommaLocale, 1);
+        unsetenv("LC_ALL");
+        separator_.emplace(numtext::separatorFromEnvironment());
+        ASSERT_EQ(numtext::decimalSeparator(), ',');
+    }
+    void TearDown() override {
+        separator_.reset();
+        LocaleEnvironment::TearDown();
+    }
+
+private:
+    std::optional<numtext_test::SeparatorGuard> separator_;
+};
+
+class CommaLocaleDecimalFilter : public CommaLocale, public testing::WithParamInterface<CommaCase> {};
+
+TEST_P(CommaLocaleDecimalFilter, TypesTheSeparator) {
+    const CommaCase& c = GetParam();
+    EXPECT_EQ(kDecimal({c.text, c.selStart, c.selLength}, c.typed), c.typedInstead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Decimal, CommaLocaleDecimalFilter, testing::Values(
+    CommaCase{"empty: dot", "", 0, 0, '.', 0},
+    CommaCase{"empty: comma", "", 0, 0, ',', 0},
+    CommaCase{"empty: backspace", "", 0, 0, kBackspace, 0},
+    CommaCase{"empty: digit", "", 0, 0, '7', '7'},
+    CommaCase{"dot after the digit", "2", 1, 0, '.', ','},
+    CommaCase{"comma after the digit", "2", 1, 0, ',', ','},
+    CommaCase{"dot before the digit", "7", 0, 0, '.', ','},
+    CommaCase{"dot over a full selection", "12", 0, 2, '.', ','},
+    CommaCase{"second comma over the first", "1,5", 0, 3, ',', 0},
+    CommaCase{"dot while a comma is there", "1,5", 3, 0, '.', 0},
+    CommaCase{"comma anywhere counts", ",", 1, 0, ',', 0},
+    CommaCase{"digit over a selection with comma", "1,5", 0, 3, '8', '8'},
+    CommaCase{"backspace with comma", "1,5", 3, 0, kBackspace, kBackspace},
+    CommaCase{"a pasted dot is no separator", "1.5", 3, 0, ',', ','},
+    CommaCase{"minus", "1", 1, 0, '-', 0},
+    CommaCase{"exponent letter", "1", 1, 0, 'e', 0},
+    CommaCase{"blank", "1", 1, 0, ' ', 0},
+    CommaCase{"ctrl+v", "1", 1, 0, kCtrlV, 0}));
+
+// Only digits, backspace and the two keys of the decimal point type anything,
+// and the other filters do not change.
+TEST_F(CommaLocale, EveryByte) {
+    for (int byte = 0; byte <= 255; ++byte) {
+        const auto typed = static_cast<unsigned char>(byte);
+        const bool digit = typed >= '0' && typed <= '9';
+        const unsigned char point = typed == '.' || typed == ',' ? ',' : 0;
+        EXPECT_EQ(kDecimal({"42", 1, 1}, typed), digit || typed == kBackspace ? typed : point) << byte;
+        EXPECT_EQ(kDecimal({"4,2", 1, 1}, typed), digit || typed == kBackspace ? typed : 0) << byte;
+        EXPECT_EQ(kStrands({"42", 1, 0}, typed), digit || typed == kBackspace ? typed : 0) << byte;
+        EXPECT_EQ(kDigits({"4", 1, 0}, typed), digit || typed == kBackspace ? typed : 0) << byte;
+    }
+}
 
 }  // namespace

@@ -1,16 +1,11 @@
 // The separator taken from the environment, and independence from the C
-// library's global locale. A German locale is compiled into a private folder
-// for these tests, since the machine need not have one installed.
+// library's global locale.
 
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <stdlib.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
-#include <string>
-
+#include "locale_environment.h"
 #include "numtext/numtext.h"
 #include "separator_guard.h"
 
@@ -20,62 +15,8 @@ extern "C" const char* __lsan_default_suppressions() { return "leak:argz_add_sep
 
 namespace {
 
-constexpr const char* kCommaLocale = "de_DE.UTF-8";
-const char* const kVariables[] = {"LC_ALL", "LC_NUMERIC", "LANG", "LOCPATH"};
-
-class LocaleEnvironment : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("numtext-locales-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder_);
-        const std::string command = "localedef -i de_DE -f UTF-8 '" + (folder_ / kCommaLocale).string() +
-                                    "' >/dev/null 2>&1";
-        available_ = std::system(command.c_str()) == 0;
-    }
-
-    static void TearDownTestSuite() {
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
-    }
-
-    void SetUp() override {
-        for (const char* name : kVariables) {
-            const char* value = std::getenv(name);
-            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
-        }
-        setenv("LOCPATH", folder_.c_str(), 1);
-    }
-
-    void TearDown() override {
-        for (const auto& [name, value] : saved_) {
-            if (value) {
-                setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                unsetenv(name.c_str());
-            }
-        }
-        setlocale(LC_ALL, "C");
-    }
-
-    void requireCommaLocale() {
-        if (!available_) {
-            GTEST_SKIP() << "localedef could not build " << kCommaLocale;
-        }
-    }
-
-    static void setOrUnset(const char* name, const char* value) {
-        if (value) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-
-    static inline std::filesystem::path folder_;
-    static inline bool available_ = false;
-    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-};
+using numtext_test::kCommaLocale;
+using numtext_test::LocaleEnvironment;
 
 struct EnvironmentCase {
     const char* name;
@@ -99,7 +40,6 @@ const EnvironmentCase kEnvironmentCases[] = {
 };
 
 TEST_F(LocaleEnvironment, SeparatorFollowsTheFirstNonEmptyVariable) {
-    requireCommaLocale();
     for (const EnvironmentCase& c : kEnvironmentCases) {
         setOrUnset("LC_ALL", c.lcAll);
         setOrUnset("LC_NUMERIC", c.lcNumeric);
@@ -111,7 +51,6 @@ TEST_F(LocaleEnvironment, SeparatorFollowsTheFirstNonEmptyVariable) {
 // Qt sets the global locale from the environment at start-up; the readers
 // and writers must still use only our own separator.
 TEST_F(LocaleEnvironment, GlobalLocaleDoesNotLeakIn) {
-    requireCommaLocale();
     setenv("LC_ALL", kCommaLocale, 1);
     ASSERT_NE(setlocale(LC_ALL, ""), nullptr);
     {
