@@ -168,8 +168,25 @@ void TEdit::focusInEvent(QFocusEvent* event) {
 
 void TEdit::pasteFirstLine(QClipboard::Mode mode) {
     const QString pasted = firstLine(QGuiApplication::clipboard()->text(mode));
-    // As Qt's own paste: an empty text still replaces a selection.
-    if (!pasted.isEmpty() || hasSelectedText()) insert(pasted);
+    // As Qt's own paste: an empty text still replaces a selection, and the
+    // paste is an undo step of its own, apart from the typing around it.
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    endUndoStep();
+    insert(pasted);
+    endUndoStep();
+}
+
+// The line edit ends an undo step whenever the caret moves: it moves there and back.
+void TEdit::endUndoStep() {
+    if (text().isEmpty()) return;
+    const int caret = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setCursorPosition(caret == 0 ? 1 : caret - 1);
+    setCursorPosition(caret);
+    if (start < 0) return;
+    if (caret == start) setSelection(start + length, -length);
+    else setSelection(start, length);
 }
 
 QMenu* TEdit::ContextMenu() {

@@ -53,6 +53,7 @@ protected:
 private:
     // Pastes the clipboard's text up to its first line break, which a single line cannot hold.
     void pasteFirstLine(QClipboard::Mode mode);
+    void endUndoStep();
     void typeText(const QString& text);
     bool letThrough(unsigned char typed);
     void typeReplacement(unsigned char key);

@@ -95,6 +95,19 @@ private slots:
         QTEST(QGuiApplication::clipboard()->text(), "clipboard");
     }
 
+    // Undo takes back the paste alone, not the typing before it.
+    void pasteIsAnUndoStepOfItsOwn() {
+        TEdit* field = vorlek->Edit3;
+        field->setText(QString());
+        field->setFocus(Qt::MouseFocusReason);
+        TypeCharacters(field, QStringLiteral("12"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("3\n"));
+        withOpenMenu(field, [](QMenu& menu) { trigger(menu, QStringLiteral("粘贴(&P)")); });
+        QCOMPARE(field->text(), QStringLiteral("123"));
+        withOpenMenu(field, [](QMenu& menu) { trigger(menu, QStringLiteral("撤消(&U)")); });
+        QCOMPARE(field->text(), QStringLiteral("12"));
+    }
+
     void messageBoxesKeepOk() {
         const auto boxes = BoxesDuring([] { MessageBox(vorlek, "x", "消息", 0x30); });
         QCOMPARE(boxes.size(), 1u);
