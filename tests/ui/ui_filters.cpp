@@ -295,9 +295,8 @@ private slots:
             {"4.7\n", "4.7"}, {"4.7\r\n", "4.7"}, {"1\n2\n3", "1"}, {"\n5", ""}};
         for (const auto& [kind, input] : inputs) {
             for (const auto& [pasted, after] : cases) {
-                QTest::addRow("%s, %s", kind, qPrintable(QString::fromLatin1(pasted).toHtmlEscaped()
-                                                             .replace('\n', "\\n").replace('\r', "\\r")))
-                    << input << "9" << kSelectAll << pasted << after;
+                const QString shown = QString::fromLatin1(pasted).replace('\n', "\\n").replace('\r', "\\r");
+                QTest::addRow("%s, %s", kind, qPrintable(shown)) << input << "9" << kSelectAll << pasted << after;
             }
         }
         QTest::newRow("into the middle of a text") << "Edit3" << "12" << 1 << "4.7\n5" << "14.72";
