@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <limits>
@@ -28,8 +29,10 @@ public:
         // free on each side, which a narrow band selector cannot spare.
         setTextMargins(-2, 0, -2, 0);
         // A text written while the list has no focus is shown from its start, as in a field.
+        // Under a box that an edit of this text opened, the list is still its window's
+        // focus: the caret stays where the user left it.
         connect(this, &QLineEdit::textChanged, this, [this] {
-            if (!hasFocus()) setCursorPosition(0);
+            if (!focusedInWindow()) setCursorPosition(0);
         });
     }
 
@@ -46,6 +49,11 @@ protected:
     }
 
 private:
+    bool focusedInWindow() const {
+        const QWidget* focused = window()->focusWidget();
+        return focused == this || focused == list_;
+    }
+
     TComboBox* list_;
 };
 
@@ -226,8 +234,17 @@ void TComboBox::rememberChoice() {
     textBefore_ = currentText();
 }
 
+// The open list may be wider than its box: a narrow band selector would
+// otherwise cut every entry to "…".
+void TComboBox::widenToEntries() {
+    QAbstractItemView* rows = view();
+    const int scrollBar = count() > maxVisibleItems() ? rows->verticalScrollBar()->sizeHint().width() : 0;
+    rows->setMinimumWidth(rows->sizeHintForColumn(0) + scrollBar + 2 * rows->frameWidth());
+}
+
 void TComboBox::showPopup() {
     sizeRows();
+    widenToEntries();
     rememberChoice();
     QComboBox::showPopup();
 }
@@ -277,13 +294,15 @@ void TComboBox::chooseCompleting(int index, int typedLength) {
 }
 
 void TComboBox::textEditedByUser() {
-    leaveWithoutEntry();
+    // A text pasted or edited into an entry's own text is that entry: what the
+    // list shows and what it stands for must not differ.
+    chooseKeepingText(findText(lineEdit()->text(), Qt::MatchFixedString));
     change();
 }
 
-// Qt empties the text when no entry is chosen; the typed text stays here.
-void TComboBox::leaveWithoutEntry() {
-    if (currentIndex() < 0) return;
+// Qt would show the entry's text, or none; the edited text, caret and selection stay here.
+void TComboBox::chooseKeepingText(int index) {
+    if (currentIndex() == index) return;
     QLineEdit* text = lineEdit();
     const QString shown = text->text();
     const int cursor = text->cursorPosition();
@@ -291,7 +310,7 @@ void TComboBox::leaveWithoutEntry() {
     const int selectionLength = text->selectionLength();
     const QSignalBlocker quietList(this);
     const QSignalBlocker quietText(text);
-    setCurrentIndex(-1);
+    setCurrentIndex(index);
     text->setText(shown);
     if (selectionStart >= 0) text->setSelection(selectionStart, selectionLength);
     else text->setCursorPosition(cursor);

@@ -5,7 +5,9 @@
 // already new, and in an editable list after each edit of its text; never when
 // the program chooses an entry. Typing into an editable list completes to the
 // first entry that begins with the text before the selection and the typed
-// character; otherwise the character goes in and no entry is chosen (-1).
+// character; otherwise the character goes in. After any edit that does not
+// complete (a typed character, a deletion, a paste) the entry whose text the
+// whole text equals, ignoring case, is chosen; no entry (-1) when none does.
 
 #include <QComboBox>
 #include <QString>
@@ -45,11 +47,12 @@ protected:
 
 private:
     void sizeRows();
+    void widenToEntries();
     void rememberChoice();
     void chosenByUser();
     void textEditedByUser();
     void chooseCompleting(int index, int typedLength);
-    void leaveWithoutEntry();
+    void chooseKeepingText(int index);
     void change();
 
     // The entry and text when the user's input began, to tell a choice that

@@ -1,8 +1,14 @@
 #include "toolkit/TEdit.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 
 #include "toolkit/TApplication.h"
@@ -19,6 +25,14 @@ QKeyEvent withoutText(const QKeyEvent& event) {
     return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
                      event.nativeVirtualKey(), event.nativeModifiers(), QString(), event.isAutoRepeat(),
                      static_cast<quint16>(event.count()), event.device());
+}
+
+// The text before the first line break (CR or LF); all of it when there is none.
+QString firstLine(const QString& text) {
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at) == QLatin1Char('\n') || text.at(at) == QLatin1Char('\r')) return text.left(at);
+    }
+    return text;
 }
 
 }  // namespace
@@ -116,6 +130,11 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
         case KeyTyping::Nothing: break;
     }
     QKeyEvent command = withoutText(*event);
+    if (command.matches(QKeySequence::Paste)) {
+        if (!isReadOnly()) pasteFirstLine(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(&command);
     event->setAccepted(command.isAccepted());
 }
@@ -145,6 +164,80 @@ void TEdit::focusInEvent(QFocusEvent* event) {
     if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
         reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
         selectAll();
+}
+
+void TEdit::pasteFirstLine(QClipboard::Mode mode) {
+    const QString pasted = firstLine(QGuiApplication::clipboard()->text(mode));
+    // As Qt's own paste: an empty text still replaces a selection, and the
+    // paste is an undo step of its own, apart from the typing around it.
+    if (pasted.isEmpty() && !hasSelectedText()) return;
+    endUndoStep();
+    insert(pasted);
+    endUndoStep();
+}
+
+// The line edit ends an undo step whenever the caret moves: it moves there and back.
+void TEdit::endUndoStep() {
+    if (text().isEmpty()) return;
+    const int caret = cursorPosition();
+    const int start = selectionStart();
+    const int length = selectionLength();
+    setCursorPosition(caret == 0 ? 1 : caret - 1);
+    setCursorPosition(caret);
+    if (start < 0) return;
+    if (caret == start) setSelection(start + length, -length);
+    else setSelection(start, length);
+}
+
+QMenu* TEdit::ContextMenu() {
+    QMenu* menu = createStandardContextMenu();
+    const QString pasteText = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu->actions()) {
+        // Qt writes the shortcut after a tab; the filters discard several of those keys.
+        action->setText(action->text().section(QLatin1Char('\t'), 0, 0));
+        if (action->text() == pasteText) {
+            action->setObjectName(QStringLiteral("edit-paste"));  // the name later Qt versions give it
+            action->disconnect(this);
+            connect(action, &QAction::triggered, this, [this] { pasteFirstLine(QClipboard::Clipboard); });
+        }
+    }
+    return menu;
+}
+
+void TEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = ContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void TEdit::mouseReleaseEvent(QMouseEvent* event) {
+    // The middle button pastes the selection where the system keeps one.
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            pasteFirstLine(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// A dropped text is pasted too, and cut at its first line break as well.
+void TEdit::dropEvent(QDropEvent* event) {
+    const QMimeData* dropped = event->mimeData();
+    if (!dropped || !dropped->hasText() || firstLine(dropped->text()).size() == dropped->text().size()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData cut;
+    cut.setText(firstLine(dropped->text()));
+    QDropEvent shortened(event->position(), event->possibleActions(), &cut, event->buttons(), event->modifiers());
+    shortened.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&shortened);
+    event->setDropAction(shortened.dropAction());
+    event->setAccepted(shortened.isAccepted());
 }
 
 void TEdit::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -1,13 +1,17 @@
 #pragma once
 // A single-line edit field whose OnKeyPress sees every typed character first
-// and may swallow it by setting it to 0.
+// and may swallow it by setting it to 0. A pasted or dropped text passes no
+// filter; a single line takes it up to its first line break.
 
+#include <QClipboard>
 #include <QColor>
 #include <QLineEdit>
 #include <functional>
 #include <string>
 
 #include "toolkit/design_density.h"
+
+class QMenu;
 
 class TEdit : public QLineEdit {
     Q_OBJECT
@@ -30,16 +34,26 @@ public:
 
     KeyPressHandler OnKeyPress;
 
+    // The menu the right mouse button opens: Qt's items with their texts and
+    // mnemonics, no shortcut column, and pasting as below. The caller owns it.
+    QMenu* ContextMenu();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
     // Puts one typed character that passed OnKeyPress into the field.
     virtual void insertTyped(const QString& character);
 
 private:
+    // Pastes the clipboard's text up to its first line break, which a single line cannot hold.
+    void pasteFirstLine(QClipboard::Mode mode);
+    void endUndoStep();
     void typeText(const QString& text);
     bool letThrough(unsigned char typed);
     void typeReplacement(unsigned char key);

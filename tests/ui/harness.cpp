@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QDeadlineTimer>
@@ -20,6 +21,8 @@
 #include "Unit3.h"
 #include "startup.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TComboBox.h"
+#include "toolkit/TEdit.h"
 #include "toolkit/TForm.h"
 #include "toolkit/plain_message.h"
 
@@ -134,9 +137,13 @@ void PasteInto(TEdit* field, const QString& text) {
     QGuiApplication::clipboard()->setText(text);
     field->setFocus(Qt::MouseFocusReason);
     field->selectAll();
-    std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
+    PasteFromMenu(field);
+}
+
+void PasteFromMenu(TEdit* field) {
+    std::unique_ptr<QMenu> menu(field->ContextMenu());
     for (QAction* action : menu->actions()) {
-        if (action->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste"))) action->trigger();
+        if (action->objectName() == QLatin1String("edit-paste")) action->trigger();
     }
 }
 
@@ -144,7 +151,7 @@ void PasteOver(QLineEdit* text, const QString& pasted) {
     QGuiApplication::clipboard()->setText(pasted);
     text->setFocus(Qt::MouseFocusReason);
     text->selectAll();
-    text->paste();
+    QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
 }
 
 void ChooseWithKeys(TComboBox* selector, int index) {
@@ -177,6 +184,44 @@ int OpenListRowHeight(TComboBox* selector) {
     const int height = selector->view()->visualRect(selector->view()->model()->index(0, 0)).height();
     selector->hidePopup();
     return height;
+}
+
+OpenList LookAtOpenList(TComboBox* selector) {
+    selector->showPopup();
+    QAbstractItemView* view = selector->view();
+    if (!QTest::qWaitForWindowExposed(view->window())) qWarning("the list did not open");
+    OpenList seen;
+    seen.width = view->window()->width();
+    seen.rowHeight = view->visualRect(view->model()->index(0, 0)).height();
+    seen.rowsShown = seen.rowHeight > 0 ? view->viewport()->height() / seen.rowHeight : 0;
+    seen.horizontalScrollBar = view->horizontalScrollBar()->isVisible();
+    // A row's text is drawn inside the row less a margin on either side, and cut to "…" where it needs more.
+    const QFontMetrics metrics(view->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    const QRect viewport = view->viewport()->rect();
+    for (int row = 0; row < selector->count(); ++row) {
+        const QRect rect = view->visualRect(view->model()->index(row, 0));
+        const int room = std::min(rect.right(), viewport.right()) - std::max(rect.left(), viewport.left()) + 1;
+        if (metrics.horizontalAdvance(selector->itemText(row)) + 2 * margin > room) seen.cutEntries << selector->itemText(row);
+    }
+    selector->hidePopup();
+    return seen;
+}
+
+QStringList OpenListFaults() {
+    QStringList faults;
+    for (TComboBox* list : vorlek->findChildren<TComboBox*>()) {
+        ShowPage(PageOf(list));
+        const OpenList open = LookAtOpenList(list);
+        const QString name = list->objectName();
+        for (const QString& entry : open.cutEntries) faults << name + QStringLiteral(": cut ") + entry;
+        if (open.rowsShown != std::min(list->count(), list->maxVisibleItems()))
+            faults << name + QStringLiteral(": %1 rows shown").arg(open.rowsShown);
+        if (open.horizontalScrollBar) faults << name + QStringLiteral(": horizontal scroll bar");
+        if (open.width < list->width()) faults << name + QStringLiteral(": narrower than its box");
+    }
+    ShowPage(vorlek->TabSheet1);
+    return faults;
 }
 
 void TypeIntoList(TComboBox* selector, const QString& text) {

@@ -55,10 +55,12 @@ void GiveKeyboardBack();
 void TypeCharacters(QWidget* widget, const QString& text);
 // Puts a text into a field as the user would: click into it, select all, type.
 void TypeInto(TEdit* field, const QString& text);
-// Pastes a text through the field's own context menu.
+// Pastes a text over the whole text of a field through its own context menu.
 void PasteInto(TEdit* field, const QString& text);
-// Pastes a text over the whole text of a field or of an editable list, as
-// Ctrl+V does after Ctrl+A: the clipboard set, then QLineEdit::paste.
+// Chooses the context menu's paste item, the field's text, caret and selection as they are.
+void PasteFromMenu(TEdit* field);
+// Pastes a text over the whole text of a field or of an editable list: the
+// clipboard set, the whole text selected, then Shift+Insert.
 void PasteOver(QLineEdit* text, const QString& pasted);
 // Chooses an entry of a list-only selector with the keyboard.
 void ChooseWithKeys(TComboBox* selector, int index);
@@ -67,6 +69,18 @@ void ChooseWithKeys(TComboBox* selector, int index);
 void ChooseFromList(TComboBox* selector, int index);
 // The height of a row of the selector's list, opened and closed again.
 int OpenListRowHeight(TComboBox* selector);
+// A list as it shows when opened, and closed again.
+struct OpenList {
+    int width = 0;  // of the open list's window
+    int rowHeight = 0;
+    int rowsShown = 0;
+    bool horizontalScrollBar = false;
+    QStringList cutEntries;  // entries whose text does not fit the row they are drawn in
+};
+OpenList LookAtOpenList(TComboBox* selector);
+// Every list of every page opened in turn: what of each cannot be read
+// ("ComboBox7: cut 绿±0.5%"), empty when every entry shows whole.
+QStringList OpenListFaults();
 // Types into a selector's text over its whole text, as after tabbing to it.
 void TypeIntoList(TComboBox* selector, const QString& text);
 // Brings a page to the front by clicking its tab.

@@ -60,6 +60,10 @@ class EditableList : public QObject {
             QTest::keyClick(list_.get(), Qt::Key_5, Qt::ControlModifier | Qt::KeypadModifier);
         else if (step.startsWith("pick ")) ChooseFromList(list_.get(), step.mid(5).toInt());
         else if (step.startsWith("program ")) list_->SetItemIndex(step.mid(8).toInt());
+        else if (step.startsWith("paste ")) {
+            QGuiApplication::clipboard()->setText(step.mid(6));
+            QTest::keyClick(list_->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
+        }
         else TypeCharacters(list_.get(), step);
     }
 
@@ -100,6 +104,15 @@ private slots:
         row("program's choice replaces typed text", kOhms, 1, kAllSelected, {"x", "program 1"}, "千欧", {2, 0}, 1, 1);
         row("Enter chooses nothing", kOhms, 1, kAllSelected, {"x", "Backspace", "千欧", "Enter"}, "千欧", {2, 0}, 1, 3);
         row("Ctrl with a keypad digit completes", kDigits, 0, kAllSelected, {"Ctrl+keypad 5"}, "5绿", {1, 1}, 5, 1);
+        // An edit that leaves the whole text equal to an entry's, ignoring case, chooses that entry.
+        row("paste of an entry's text", kDigits, 0, kAllSelected, {"paste 5绿"}, "5绿", {2, 0}, 5, 1);
+        row("paste of an entry's text in other case", {"Ab", "Cd"}, 1, kAllSelected, {"paste aB"}, "aB", {2, 0}, 0, 1);
+        row("a pasted beginning is not completed", kOhms, 0, kAllSelected, {"paste 千"}, "千", {1, 0}, -1, 1);
+        row("paste up to its line break", kDigits, 0, kAllSelected, {"paste 5绿\n"}, "5绿", {2, 0}, 5, 1);
+        row("paste of a longer text", kDigits, 0, kAllSelected, {"paste 5绿x"}, "5绿x", {3, 0}, -1, 1);
+        row("deleting back to an entry's text", kDigits, 5, kCaretAtEnd, {"x", "Backspace"}, "5绿", {2, 0}, 5, 2);
+        row("a character typed inside makes an entry's text", kDigits, 5, 0, {"Delete", "5"}, "5绿", {1, 0}, 5, 2);
+        row("paste into the middle makes an entry's text", kOhms, 1, 1, {"Backspace", "paste 千"}, "千欧", {1, 0}, 1, 2);
     }
     void typedSequences() {
         QFETCH(QStringList, entries);
@@ -155,6 +168,13 @@ private slots:
         list_->lineEdit()->paste();
         QCOMPARE(list_->lineEdit()->text(), pasted);
         QCOMPARE(list_->ItemIndex(), -1);
+    }
+
+    // Each list opens at least as wide as its widest entry and scroll bar,
+    // wider than its box where it must, with its eight rows.
+    void everyOpenListIsReadable() {
+        const QStringList faults = OpenListFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     }
 
     void openListShowsEightRows() {

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QMimeData>
 #include <QTest>
 
 #include "Unit1.h"
@@ -278,6 +279,62 @@ private slots:
         prepare(edit, QStringLiteral("9"), kSelectAll);
         PasteInto(edit, pasted);
         QTEST(edit->text(), "after");
+    }
+
+    // A single line takes a pasted text up to its first line break, as a
+    // spreadsheet cell copies with one: by the menu, by Shift+Insert and by a drop.
+    void pasteStopsAtTheFirstLineBreak_data() {
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        const std::pair<const char*, const char*> inputs[] = {
+            {"decimal field", "Edit3"}, {"strand count", "Edit7"}, {"editable list", "cbb1"}};
+        const std::pair<const char*, const char*> cases[] = {
+            {"4.7\n", "4.7"}, {"4.7\r\n", "4.7"}, {"1\n2\n3", "1"}, {"\n5", ""}};
+        for (const auto& [kind, input] : inputs) {
+            for (const auto& [pasted, after] : cases) {
+                const QString shown = QString::fromLatin1(pasted).replace('\n', "\\n").replace('\r', "\\r");
+                QTest::addRow("%s, %s", kind, qPrintable(shown)) << input << "9" << kSelectAll << pasted << after;
+            }
+        }
+        QTest::newRow("into the middle of a text") << "Edit3" << "12" << 1 << "4.7\n5" << "14.72";
+    }
+    void pasteStopsAtTheFirstLineBreak() {
+        QFETCH(QString, input);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QWidget* control = vorlek->findChild<QWidget*>(input);
+        ShowPage(PageOf(control));
+        auto* text = qobject_cast<TEdit*>(TextOf(control));
+        const auto prepared = [&] {
+            text->setFocus(Qt::MouseFocusReason);
+            text->setText(before);
+            if (caret == kSelectAll) text->selectAll();
+            else text->setCursorPosition(caret);
+        };
+        QStringList results;
+        QGuiApplication::clipboard()->setText(pasted);
+        prepared();
+        PasteFromMenu(text);
+        results << text->text();
+        prepared();
+        QTest::keyClick(text, Qt::Key_Insert, Qt::ShiftModifier);
+        results << text->text();
+        // A drop replaces no selection: it goes into the text as it is without the selected part.
+        text->setText(caret == kSelectAll ? QString() : before);
+        text->setCursorPosition(caret == kSelectAll ? 0 : caret);
+        QMimeData dropped;
+        dropped.setText(pasted);
+        QDropEvent drop(QPointF(text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()),
+                        Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        text->event(&drop);  // straight to the field: without a drag going on, the application passes no drop on
+        results << text->text();
+        QFETCH(QString, after);
+        QCOMPARE(results, QStringList({after, after, after}));
+        ShowPage(vorlek->TabSheet1);
     }
 
     void programTextIsNotFiltered() {

@@ -252,6 +252,43 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("'10-1' is not a valid integer value."));
     }
 
+    // A band's whole text pasted over by an entry's text is that entry, and
+    // the group is computed with it.
+    void pastedBands_data() {
+        QTest::addColumn<QString>("band");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("multiplier") << "ComboBox6" << "5绿" << 5 << QStringList{"", "1000 ±10%", "1.000 ±10%"};
+        QTest::newRow("tolerance") << "ComboBox7" << "紫±0.1%" << 6 << QStringList{"10 ±0.1%", "0.010 ±0.1%", ""};
+        QTest::newRow("no entry's text") << "ComboBox7" << "紫±0.1" << -1 << QStringList{"10 ±20%", "0.010 ±20%", ""};
+    }
+    void pastedBands() {
+        QFETCH(QString, band);
+        QFETCH(QString, pasted);
+        bandsAsAtStart();
+        auto* list = vorlek->findChild<TComboBox*>(band);
+        PasteInto(qobject_cast<TEdit*>(list->lineEdit()), pasted);
+        QCOMPARE(list->currentText(), pasted);
+        QTEST(list->ItemIndex(), "index");
+        QTEST(fourRows(), "rows");
+    }
+
+    // The failure report that an edit of a band opens leaves the band's caret where it was.
+    void caretStaysAfterTheFailureReport() {
+        bandsAsAtStart();
+        QLineEdit* text = vorlek->ComboBox5->lineEdit();
+        vorlek->ComboBox5->setFocus(Qt::TabFocusReason);
+        text->end(false);
+        const auto boxes = BoxesDuring([] { TypeCharacters(vorlek->ComboBox5, "z"); });
+        QCOMPARE(boxes.size(), 1u);
+        QCOMPARE(boxes[0].text, QStringLiteral("'1-1' is not a valid integer value."));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->ComboBox5));
+        QCOMPARE(text->cursorPosition(), 3);
+        BoxesDuring([] { TypeCharacters(vorlek->ComboBox5, "z"); });
+        QCOMPARE(text->text(), QStringLiteral("0黑zz"));
+    }
+
     // The same multiplier shows in ohms with four bands and in kilo-ohms with five.
     void multiplierRuleDiffersByGroup() {
         chooseBands(fourBands(), {"1棕", "0黑", "4黄", "银±10%"});

@@ -50,6 +50,11 @@ private slots:
         QCOMPARE(differing, 0);
     }
 
+    void everyOpenListIsReadable() {
+        const QStringList faults = OpenListFaults();
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
     void iconHasADoubleSize() {
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(32, 32)));

@@ -5,12 +5,14 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <map>
 #include <QTimer>
 #include <QScreen>
 #include <QTest>
 
 #include "Unit1.h"
 #include "Unit2.h"
+#include "Unit3.h"
 #include "harness.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TButton.h"
@@ -18,6 +20,7 @@
 #include "toolkit/TEdit.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/failure_report.h"
 
 class Toolkit : public QObject {
     Q_OBJECT
@@ -170,6 +173,49 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit_.get()));
         QCOMPARE(edit_->cursorPosition(), 2);
         QVERIFY(!edit_->hasSelectedText());
+    }
+
+    // Whatever box or window closes, the field or list that had the focus
+    // gets it back with its caret and selection as they were.
+    void caretAndSelectionSurviveEveryBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<bool>("list");
+        for (const char* box : {"prompt", "failure report", "plain message", "help box", "reference window"}) {
+            QTest::addRow("%s, field", box) << box << false;
+            QTest::addRow("%s, editable list", box) << box << true;
+        }
+    }
+    void caretAndSelectionSurviveEveryBox() {
+        QFETCH(QString, box);
+        QFETCH(bool, list);
+        std::unique_ptr<TComboBox> selector;
+        QLineEdit* text = edit_.get();
+        QWidget* focused = edit_.get();
+        if (list) {
+            selector = std::make_unique<TComboBox>(vorlek->TabSheet1);
+            selector->setEditable(true);
+            selector->addItems({QStringLiteral("1234"), QStringLiteral("5678")});
+            selector->SetItemIndex(0);
+            selector->setGeometry(300, 210, 60, 20);
+            selector->show();
+            selector->setFocus(Qt::TabFocusReason);
+            text = selector->lineEdit();
+            focused = selector.get();
+        } else {
+            edit_->setText(QStringLiteral("1234"));
+        }
+        text->setSelection(3, -2);  // "23", the caret before the "2"
+        const std::map<QString, std::function<void()>> open{
+            {"prompt", [] { MessageBox(vorlek, "x", "消息", 0x30); }},
+            {"failure report", [] { ShowFailure("x"); }},
+            {"plain message", [] { ShowMessage("x"); }},
+            {"help box", [focused] { QTest::keyClick(focused, Qt::Key_F1); }},
+        };
+        if (box == "reference window") QVERIFY(WhileOpen(Form3, [] {}));
+        else QCOMPARE(BoxesDuring(open.at(box)).size(), 1u);
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(text->selectedText(), QStringLiteral("23"));
+        QCOMPARE(text->cursorPosition(), 1);
     }
 
     void buttonClicksOncePerPress_data() {
