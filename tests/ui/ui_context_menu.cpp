@@ -16,7 +16,8 @@ namespace {
 
 // Opens the menu of a field or list as a right click does, runs the check on it, and closes it.
 void withOpenMenu(QWidget* input, const std::function<void(QMenu&)>& check) {
-    ShowPage(PageOf(input));
+    // A click on a tab takes the focus, and with it the field's selection: only when the page is not in front.
+    if (vorlek->pgcVorlek->currentWidget() != PageOf(input)) ShowPage(PageOf(input));
     QWidget* receiver = qobject_cast<TComboBox*>(input) ? input : TextOf(input);
     receiver->setFocus(Qt::MouseFocusReason);
     const QPoint at = receiver->rect().center();
