@@ -37,7 +37,9 @@ set(QUENLOR_TOOLKIT_SOURCES
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig PkgConfig::XCB jpeg_decoder)
+# Qt's platform font database (a private header) gives the pages' font family
+# a second name.
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig PkgConfig::XCB jpeg_decoder)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 

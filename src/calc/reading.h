@@ -2,8 +2,6 @@
 // Small pieces that several calculations share: inputs held as doubles, and
 // the unit selectors and the two results of the oscillator pages.
 
-#include <array>
-#include <cstddef>
 #include <string>
 #include <utility>
 #include <string_view>
@@ -11,6 +9,7 @@
 #include "numtext/fpenv.h"
 #include "numtext/numtext.h"
 #include "outcome.h"
+#include "units.h"
 
 namespace calc::detail {
 
@@ -19,23 +18,8 @@ inline double readDouble(std::string_view text) {
     return fpenv::toDouble(numtext::readDecimal(text));
 }
 
-// Factor of a unit selector by its position; no entry (-1) or any position
-// outside the list counts as x 1.
-template <std::size_t N>
-long double unitFactor(const std::array<long double, N>& factors, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= N) {
-        return 1.0L;
-    }
-    return factors[static_cast<std::size_t>(position)];
-}
-
-// "欧", "千欧", "兆欧" to ohms.
-inline constexpr std::array<long double, 3> kOhmFactors{1.0L, 1000.0L, 1000000.0L};
-// "微法", "纳法", "皮法" to picofarads.
-inline constexpr std::array<long double, 3> kPicofaradFactors{1000000.0L, 1000.0L, 1.0L};
-
-inline long double ohmFactor(int position) { return unitFactor(kOhmFactors, position); }
-inline long double picofaradFactor(int position) { return unitFactor(kPicofaradFactors, position); }
+inline long double ohmFactor(int position) { return unitFactor(kOhmUnits, position); }
+inline long double picofaradFactor(int position) { return unitFactor(kPicofaradUnits, position); }
 
 // The product is held as a double again, so scaling can overflow like reading.
 inline double scaled(double value, long double factor) {

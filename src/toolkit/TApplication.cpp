@@ -1,10 +1,12 @@
 #include "toolkit/TApplication.h"
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <qpa/qplatformfontdatabase.h>
 
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
@@ -19,13 +21,22 @@ TApplication* Application = nullptr;
 
 namespace {
 
+// The family and size the window descriptions give their pages' text.
+const QString kFormTextFamily = QStringLiteral("宋体");
+constexpr int kFormTextPixels = 12;
+const QString kFormTextFace = QStringLiteral("WenQuanYi Zen Hei");
+
 // The forms ask for fonts this system does not have; these installed fonts
-// carry every character the interface shows.
+// carry every character the interface shows. The pages' family becomes a
+// second name of the face that draws it: asked for by a name the database
+// does not know, Qt would first search fontconfig's whole fallback list for
+// it, and again for the substitute, for each script, before drawing a text.
 void substituteFonts() {
-    QFont::insertSubstitutions(QStringLiteral("宋体"),
-                               {QStringLiteral("WenQuanYi Zen Hei")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("DejaVu Sans"), QStringLiteral("WenQuanYi Zen Hei")});
+    if (QFontDatabase::families().contains(kFormTextFace))
+        QPlatformFontDatabase::registerAliasToFontFamily(kFormTextFace, kFormTextFamily);
+    else
+        QFont::insertSubstitutions(kFormTextFamily, {kFormTextFace});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans"), kFormTextFace});
 }
 
 // Qt reads the font configuration as it starts; it must be in place before.
@@ -66,6 +77,16 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     if (devicePixelRatio() > 1.0)
         icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/hicolor/64x64/apps/quenlor.png"))));
     setWindowIcon(icon);
+}
+
+TApplication::FormTextFontAsDefault::FormTextFontAsDefault() : saved_(QApplication::font()) {
+    QFont formText(kFormTextFamily);
+    formText.setPixelSize(kFormTextPixels);
+    QApplication::setFont(formText);
+}
+
+TApplication::FormTextFontAsDefault::~FormTextFontAsDefault() {
+    QApplication::setFont(saved_);
 }
 
 TApplication::~TApplication() {

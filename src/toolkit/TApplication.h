@@ -3,6 +3,7 @@
 // one place where a failure that leaves an event handler is caught and shown.
 
 #include <QApplication>
+#include <QFont>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -24,7 +25,10 @@ public:
     // FormCreate hook has it run once its controls exist.
     template <class Form>
     void CreateForm(Form*& ref) {
-        ref = new Form();
+        {
+            const FormTextFontAsDefault laidOutInFormFont;
+            ref = new Form();
+        }
         adopt(ref);
         if constexpr (requires { ref->FormCreate(); }) {
             Form* created = ref;
@@ -45,6 +49,22 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Qt lays out each field's empty text in the application's default font
+    // before the field takes its own, so making the first field would load a
+    // font that nothing on screen uses. While a form's controls are made, the
+    // default is the font the forms draw their text in; afterwards it is Qt's
+    // again, for the message boxes.
+    class FormTextFontAsDefault {
+    public:
+        FormTextFontAsDefault();
+        ~FormTextFontAsDefault();
+        FormTextFontAsDefault(const FormTextFontAsDefault&) = delete;
+        FormTextFontAsDefault& operator=(const FormTextFontAsDefault&) = delete;
+
+    private:
+        QFont saved_;
+    };
+
     void adopt(TForm* form);
     void reportCurrentException();
 

@@ -1,7 +1,12 @@
 // The main window as the program opens it: title, size, border, page in front,
 // first focus, the tab chain, focus selection, and switching pages.
 
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
+#include <QRegularExpression>
+#include <QSet>
 #include <QLabel>
 #include <QScreen>
 #include <QTabBar>
@@ -35,6 +40,27 @@ private slots:
     void picturesLoadNoUnrelatedImagePlugin() {
         QFETCH(QString, library);
         QVERIFY2(!IsLoaded(library), qPrintable(library + " was loaded"));
+    }
+
+    // Runs before anything shows other text. The first view draws every text
+    // in the page face; no other font file is read for it, such as the one
+    // behind Qt's default font.
+    void firstViewReadsOnlyThePageFace() {
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        QSet<QString> fontFiles;
+        for (const QByteArray& line : maps.readAll().split('\n')) {
+            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
+            if (line.contains('/') && path.contains(QRegularExpression(QStringLiteral("\\.(ttf|ttc|otf|pfb|pcf(\\.gz)?)$"))))
+                fontFiles.insert(QFileInfo(path).fileName());
+        }
+        QCOMPARE(fontFiles, QSet<QString>{QStringLiteral("wqy-zenhei.ttc")});
+    }
+
+    // The forms are made with their text font as the default; the message
+    // boxes made later take Qt's own default again.
+    void defaultFontIsQtsOnceTheFormsExist() {
+        QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     }
 
     // Runs first, before any other test moves the focus.
