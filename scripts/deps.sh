@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libwayland-dev libgl-dev
   libjpeg-dev libfontconfig-dev libxcb1-dev
   fonts-wqy-zenhei fonts-dejavu-core qt6-translations-l10n
 )

@@ -8,6 +8,7 @@
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
 #include "toolkit/screen_centre.h"
+#include "toolkit/window_roles.h"
 
 QString ScreenText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -55,6 +56,7 @@ int ExecModal(QDialog& box) {
     // A message box has a close button only: minimised, it would leave the program blocked.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     const int result = box.exec();
     if (active && active->isVisible()) active->activateWindow();

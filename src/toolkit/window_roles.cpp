@@ -1,0 +1,76 @@
+#include "toolkit/window_roles.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client-core.h>
+
+#include "toolkit/TApplication.h"
+#include "toolkit/TForm.h"
+
+namespace {
+
+const QString kMaximiseRefusal = QStringLiteral("maximise refusal");
+
+// xdg_toplevel.unset_maximized, by its number in the xdg-shell protocol.
+constexpr uint32_t kXdgToplevelUnsetMaximized = 10;
+
+// Qt has just put a maximise request on the wire and sends it with the next
+// flush. Taking it back in the same batch leaves the compositor nothing to
+// configure; answered later, Qt would accept a maximised size it cannot take.
+void takeBackOnWayland(QWindow* window) {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
+    auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
+    if (toplevel) wl_proxy_marshal_flags(toplevel, kXdgToplevelUnsetMaximized, nullptr, wl_proxy_get_version(toplevel), 0);
+}
+
+// Whoever asks (the program, a title-bar button, the window system), the
+// window goes back to its one size at once.
+class MaximiseRefusal : public QObject {
+public:
+    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) {
+        setObjectName(kMaximiseRefusal);
+        window->installEventFilter(this);
+    }
+
+    void watch(QWindow* handle) {
+        if (handle == watched_) return;
+        if (watched_) disconnect(watched_, nullptr, this, nullptr);
+        watched_ = handle;
+        connect(handle, &QWindow::windowStateChanged, this, [this, handle](Qt::WindowState state) {
+            if (state != Qt::WindowMaximized) return;
+            takeBackOnWayland(handle);
+            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+        });
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // A widget's own state, asked through it, follows its window's.
+        if (event->type() == QEvent::WindowStateChange && window_->windowState().testFlag(Qt::WindowMaximized))
+            window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
+        return false;
+    }
+
+private:
+    QWidget* window_;
+    QPointer<QWindow> watched_;
+};
+
+}  // namespace
+
+void TakeWindowRole(QWidget* window) {
+    window->winId();  // its window exists from here on
+    QWindow* handle = window->windowHandle();
+    auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);
+    if (!refusal) refusal = new MaximiseRefusal(window);
+    refusal->watch(handle);
+
+    TForm* mainForm = Application ? Application->MainForm() : nullptr;
+    if (!mainForm || window == mainForm || !mainForm->isVisible()) return;
+    handle->setTransientParent(mainForm->windowHandle());
+}

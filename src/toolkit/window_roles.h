@@ -1,0 +1,11 @@
+#pragma once
+// How the program's windows stand towards the window system. Every window but
+// the main form is its transient: the window manager or compositor keeps it
+// above the main form and places it over it. No window is ever maximised: the
+// windows have one size, and on Wayland a fixed-size window that accepted a
+// maximised state would break the protocol and lose its connection.
+
+class QWidget;
+
+// Call before the window is shown; each showing may call it again.
+void TakeWindowRole(QWidget* window);
