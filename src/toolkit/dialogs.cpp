@@ -1,6 +1,8 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -41,7 +43,13 @@ QMessageBox::Icon iconFromFlags(unsigned flags) {
 class SystemBox : public QMessageBox {
 public:
     SystemBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
-        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {}
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {
+        // The box takes the width of its widest row: a row of nothing that the title bar needs.
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (const int captionWidth = CaptionWidth(caption); grid && captionWidth > 0)
+            grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
+                          1, grid->columnCount());
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {

@@ -35,8 +35,17 @@ trap cleanup EXIT
 trap 'exit 130' INT TERM
 mkdir -p "$out_dir"
 
+# No animations, so that a screenshot shows the windows as they stand, and no panel.
+cat >"$runtime/weston.ini" <<'EOF'
+[shell]
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+panel-position=none
+EOF
 # Its screenshooter is there with --debug; the pixman renderer draws what it shoots.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug --no-config \
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug --config="$runtime/weston.ini" \
   --socket="$kSocket" --width=1024 --height=768 --idle-time=0 >"$out_dir/e2e-wayland-weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq $((kWaitSeconds * 10))); do

@@ -22,6 +22,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/window_roles.h"
 
 namespace {
 
@@ -163,8 +164,10 @@ private slots:
         QWindow* parent = nullptr;
         Qt::WindowModality seenModality = Qt::NonModal;
         bool keptSize = false;
+        bool captionShown = false;
         whileBoxOpen(open, [&](QWidget* box) {
             seenCaption = box->windowTitle();
+            captionShown = box->width() >= CaptionWidth(seenCaption);
             parent = box->windowHandle()->transientParent();
             seenModality = box->windowModality();
             const QSize size = box->size();
@@ -175,6 +178,7 @@ private slots:
         QCOMPARE(seenCaption, caption);
         QCOMPARE(parent, vorlek->windowHandle());
         QCOMPARE(int(seenModality), modality);
+        QVERIFY2(captionShown, "the title bar cuts the caption off");
         QVERIFY(keptSize);
     }
 
