@@ -14,7 +14,7 @@ if [[ "${1:-}" == "--test" ]]; then
     libgtest-dev libbenchmark-dev
     xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
     dpkg-dev file desktop-file-utils appstream
-    weston qt6-wayland
+    weston qt6-wayland xwayland
   )
 fi
 

@@ -6,7 +6,9 @@
 # failure report, the plain message box, F1, both reference windows, and a
 # maximise request for each, after which the program keeps its size and runs
 # on. The protocol log shows what the compositor was told: every toplevel
-# after the main window names the main window as its parent.
+# after the main window names the main window as its parent. The same test
+# then runs through the compositor's XWayland, where it reads each window's
+# WM_TRANSIENT_FOR from the X server.
 #
 # usage: wayland_test.sh <quenlor binary> <window-system test binary> <output folder>
 set -uo pipefail
@@ -45,7 +47,7 @@ focus-animation=none
 panel-position=none
 EOF
 # Its screenshooter is there with --debug; the pixman renderer draws what it shoots.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug --config="$runtime/weston.ini" \
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug --xwayland --config="$runtime/weston.ini" \
   --socket="$kSocket" --width=1024 --height=768 --idle-time=0 >"$out_dir/e2e-wayland-weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq $((kWaitSeconds * 10))); do
@@ -104,5 +106,22 @@ awk '
     printf "main window xdg_toplevel@%s; %d more toplevels, %d with it as parent\n", main, made, parented
     exit bad || made < 6
   }' "$log" || fail "a window other than the main window was shown without the main window as its parent"
+
+# XWayland, started by weston on the display it names once it listens.
+x_display=
+for _ in $(seq $((kWaitSeconds * 10))); do
+  x_display=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$out_dir/e2e-wayland-weston.log")
+  [[ -n "$x_display" ]] && break
+  sleep 0.1
+done
+if [[ -z "$x_display" ]]; then
+  fail "weston started no XWayland (see $out_dir/e2e-wayland-weston.log)"
+else
+  log="$out_dir/e2e-xwayland-windows.log"
+  env XDG_RUNTIME_DIR="$runtime" DISPLAY="$x_display" QT_QPA_PLATFORM=xcb timeout 120 "$window_test" >"$log" 2>&1
+  code=$?
+  ((code == 0)) || fail "the window-system test on XWayland ended with code $code (see $log):
+$(grep -E 'FAIL|Loc' "$log" | head -20)"
+fi
 
 finish_checks "wayland"

@@ -1,11 +1,13 @@
 // The program as the window system sees it: on a real compositor (the e2e
-// run under weston) and offscreen. Every window but the main window has the
+// runs under weston, natively and through XWayland) and offscreen. Every window but the main window has the
 // main window as its transient parent, and a maximise request leaves every
 // window at its size with the program running. On Wayland a fixed-size
 // window that took the maximised state would end the connection at its next
 // repaint, which would end this test with it.
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QtGui/qguiapplication_platform.h>
 #include <functional>
 #include <stdexcept>
 #include <QProcess>
@@ -14,6 +16,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -25,6 +31,29 @@
 #include "toolkit/window_roles.h"
 
 namespace {
+
+// The window that the X server holds as the window's transient parent
+// (WM_TRANSIENT_FOR), 0 for none; -1 where there is no X server.
+qint64 transientForOnX11(QWidget* window) {
+    // The offscreen platform answers for X11 too, without a connection of its own.
+    auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) return -1;
+    xcb_connection_t* connection = x11->connection();
+    const xcb_get_property_cookie_t cookie = xcb_get_property(
+        connection, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    if (!reply || xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t))) return 0;
+    return *static_cast<xcb_window_t*>(xcb_get_property_value(reply.get()));
+}
+
+// What the window system holds as the window's parent, where it can be asked
+// from here; the main window's number on X11, else what Qt tells it.
+bool windowSystemParentIsMain(QWidget* window) {
+    const qint64 onX11 = transientForOnX11(window);
+    return onX11 < 0 ? window->windowHandle()->transientParent() == vorlek->windowHandle()
+                     : onX11 == qint64(vorlek->winId());
+}
 
 // Counts the window's paints.
 class Paints : public QObject {
@@ -53,6 +82,14 @@ bool repaintedThrice(QWidget* window) {
         if (!QTest::qWaitFor([&] { return paints.count >= wanted; })) return false;
     }
     return true;
+}
+
+// After the request the window has its size and no maximised state. An X11
+// window manager that does not read the size hints (weston's, for XWayland)
+// may maximise it for a moment before the request is taken back.
+bool keptItsSize(QWidget* window, const QSize& size) {
+    return repaintedThrice(window) &&
+           QTest::qWaitFor([&] { return window->size() == size && !window->isMaximized(); });
 }
 
 enum class AskedBy { Window, Widget };
@@ -165,18 +202,21 @@ private slots:
         Qt::WindowModality seenModality = Qt::NonModal;
         bool keptSize = false;
         bool captionShown = false;
+        bool toldMain = false;
         whileBoxOpen(open, [&](QWidget* box) {
             seenCaption = box->windowTitle();
             captionShown = box->width() >= CaptionWidth(seenCaption);
             parent = box->windowHandle()->transientParent();
+            toldMain = windowSystemParentIsMain(box);
             seenModality = box->windowModality();
             const QSize size = box->size();
             if (repaintedThrice(box)) screenshot(QTest::currentDataTag());
             askMaximised(box, AskedBy::Window);
-            keptSize = repaintedThrice(box) && box->size() == size && !box->isMaximized();
+            keptSize = keptItsSize(box, size);
         });
         QCOMPARE(seenCaption, caption);
         QCOMPARE(parent, vorlek->windowHandle());
+        QVERIFY2(toldMain, "the window system does not hold the main window as its parent");
         QCOMPARE(int(seenModality), modality);
         QVERIFY2(captionShown, "the title bar cuts the caption off");
         QVERIFY(keptSize);
@@ -191,14 +231,17 @@ private slots:
         QFETCH(TForm*, form);
         QWindow* parent = nullptr;
         bool keptSize = false;
+        bool toldMain = false;
         QVERIFY(whileFormOpen(form, [&] {
             parent = form->windowHandle()->transientParent();
+            toldMain = windowSystemParentIsMain(form);
             const QSize size = form->size();
             if (repaintedThrice(form)) screenshot(QTest::currentDataTag());
             askMaximised(form, AskedBy::Widget);
-            keptSize = repaintedThrice(form) && form->size() == size && !form->isMaximized();
+            keptSize = keptItsSize(form, size);
         }));
         QCOMPARE(parent, vorlek->windowHandle());
+        QVERIFY2(toldMain, "the window system does not hold the main window as its parent");
         QVERIFY(keptSize);
     }
 
@@ -210,9 +253,7 @@ private slots:
     void mainWindowKeepsItsSize() {
         QFETCH(AskedBy, by);
         askMaximised(vorlek, by);
-        QVERIFY(repaintedThrice(vorlek));
-        QCOMPARE(vorlek->size(), QSize(487, 317));
-        QVERIFY(!vorlek->isMaximized());
+        QVERIFY(keptItsSize(vorlek, QSize(487, 317)));
         QVERIFY(!vorlek->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
         // And the program still answers.
         typingAndCalculate();
