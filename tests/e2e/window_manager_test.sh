@@ -124,14 +124,26 @@ main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWait
 check_centred main-window "$main"
 ((main = main))
 
-# The help key's box, then the warning prompt of Calculate with no input; its OK puts the focus into RT,
-# from where six Tabs lead back to the tab row.
+# check_box_over_main <label> <title>: the box that has just opened stands over the main window;
+# then it is closed by Esc, which also closes one that was not found, so the next steps start as
+# they would, while the main window itself takes no Esc.
+check_box_over_main() {
+  local label=$1 title=$2 id
+  if id=$(new_window_titled "$title"); then
+    check_over_main "$label" "$id"
+  else
+    fail "$label: no window \"$title\" opened"
+  fi
+  xdotool key Escape
+  sleep 0.3
+}
+
+# The help key's box, then the warning prompt of Calculate with no input; it puts the focus into
+# RT, from where six Tabs lead back to the tab row.
 xdotool key F1
-help_box=$(new_window_titled "About...") || fail "no box for the help key"
-[[ -n "${help_box:-}" ]] && { check_over_main help-box "$help_box"; xdotool key Return; sleep 0.3; }
+check_box_over_main help-box "About..."
 xdotool key --delay 30 Tab space
-prompt=$(new_window_titled "消息") || fail "no warning prompt for a missing input"
-[[ -n "${prompt:-}" ]] && { check_over_main warning-prompt "$prompt"; xdotool key Return; sleep 0.3; }
+check_box_over_main warning-prompt "消息"
 xdotool key --delay 30 Tab Tab Tab Tab Tab Tab
 
 # The tab row has the focus; five Tabs reach RT, then RD and CT two apart (each unit selector between).
