@@ -41,8 +41,8 @@ set(QUENLOR_TOOLKIT_SOURCES
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Fontconfig::Fontconfig PkgConfig::XCB PkgConfig::WAYLAND_CLIENT Qt6::GuiPrivate
-  jpeg_decoder)
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext
+  PRIVATE Fontconfig::Fontconfig PkgConfig::XCB PkgConfig::WAYLAND_CLIENT Qt6::GuiPrivate jpeg_decoder)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 

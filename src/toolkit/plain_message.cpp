@@ -37,7 +37,8 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     const int widest = screenArea().width() / 2;
     const QRect block = QFontMetrics(label_->font())
                             .boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
-    label_->setFixedWidth(std::max({block.width(), 1, CaptionWidth(windowTitle()) - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin)}));
+    const int captionWidth = CaptionWidth(windowTitle()) - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    label_->setFixedWidth(std::max({block.width(), 1, captionWidth}));
 
     ok_->setDefault(true);
     ok_->setAutoDefault(true);

@@ -3,11 +3,11 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
-#include <algorithm>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 #include <qpa/qplatformnativeinterface.h>
 #include <wayland-client-core.h>
 
@@ -28,7 +28,8 @@ void takeBackOnWayland(QWindow* window) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
-    if (toplevel) wl_proxy_marshal_flags(toplevel, kXdgToplevelUnsetMaximized, nullptr, wl_proxy_get_version(toplevel), 0);
+    if (toplevel)
+        wl_proxy_marshal_flags(toplevel, kXdgToplevelUnsetMaximized, nullptr, wl_proxy_get_version(toplevel), 0);
 }
 
 // Whoever asks (the program, a title-bar button, the window system), the

@@ -53,7 +53,8 @@ mkdir -p "$work/plugins/platforms"
 cp "$program" "$work/quenlor"
 ln -s "$xcb_plugin" "$work/plugins/platforms/"
 printf '[Paths]\nPlugins = %s\n' "$work/plugins" >"$work/qt.conf"
-expect_one_line "wayland plugin missing" "Qt's Wayland platform plugin is not installed (Debian's package qt6-wayland)" \
+readonly kPluginMissing="Qt's Wayland platform plugin is not installed (Debian's package qt6-wayland)"
+expect_one_line "wayland plugin missing" "$kPluginMissing" \
   "${no_display[@]}" QT_QPA_PLATFORM=wayland "$work/quenlor"
 expect_one_line "wayland plugin missing, X11 after" "qt6-wayland) and the X11 display \":65500\"" \
   "${no_display[@]}" XDG_SESSION_TYPE=wayland DISPLAY=:65500 "$work/quenlor"

@@ -47,8 +47,8 @@ focus-animation=none
 panel-position=none
 EOF
 # Its screenshooter is there with --debug; the pixman renderer draws what it shoots.
-XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug --xwayland --config="$runtime/weston.ini" \
-  --socket="$kSocket" --width=1024 --height=768 --idle-time=0 >"$out_dir/e2e-wayland-weston.log" 2>&1 &
+XDG_RUNTIME_DIR=$runtime weston --backend=headless-backend.so --use-pixman --debug --xwayland \
+  --config="$runtime/weston.ini" --socket="$kSocket" --width=1024 --height=768 --idle-time=0 >"$out_dir/e2e-wayland-weston.log" 2>&1 &
 pids+=($!)
 for _ in $(seq $((kWaitSeconds * 10))); do
   [[ -S "$runtime/$kSocket" ]] && break
@@ -100,7 +100,10 @@ awk '
     pending = id; made++
     next
   }
-  pending != "" && index($0, "-> xdg_toplevel@" pending ".set_parent(xdg_toplevel@" main ")") { pending = ""; parented++ }
+  pending != "" && index($0, "-> xdg_toplevel@" pending ".set_parent(xdg_toplevel@" main ")") {
+    pending = ""
+    parented++
+  }
   END {
     if (pending != "") { print "no parent: xdg_toplevel@" pending; bad = 1 }
     printf "main window xdg_toplevel@%s; %d more toplevels, %d with it as parent\n", main, made, parented

@@ -184,8 +184,9 @@ private slots:
         QTest::addColumn<int>("modality");
         QTest::addColumn<std::function<void()>>("open");
         QTest::newRow("help key") << "About..." << int(Qt::WindowModal) << std::function<void()>(pressHelp);
-        QTest::newRow("warning prompt") << "消息" << int(Qt::WindowModal)
-                                        << std::function<void()>([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); });
+        QTest::newRow("warning prompt") << "消息" << int(Qt::WindowModal) << std::function<void()>([] {
+            QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
+        });
         QTest::newRow("failure report") << "Quenlor V1.2" << int(Qt::ApplicationModal) << std::function<void()>([] {
             Application->HandleEvent([] { throw std::runtime_error("Floating point overflow"); });
         });
