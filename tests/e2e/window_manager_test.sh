@@ -72,7 +72,8 @@ new_window_titled() {
   return 1
 }
 
-# check_over_main <label> <window id>: the window system is told that it stands over the main window.
+# check_over_main <label> <window id>: the window system is told that it stands over the main window,
+# and that it is modal.
 check_over_main() {
   local label=$1 id=$2 parent
   parent=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/{print $NF}')
@@ -82,6 +83,7 @@ check_over_main() {
   elif ((parent != main)); then
     fail "$label: WM_TRANSIENT_FOR is $parent, not the main window $main"
   fi
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$label: _NET_WM_STATE lacks _NET_WM_STATE_MODAL"
 }
 
 # The client windows from the bottom of the stack to its top, in decimal.
