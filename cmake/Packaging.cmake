@@ -8,6 +8,7 @@ include(GNUInstallDirs)
 if(NOT TARGET quenlor)
   return()
 endif()
+find_package(Qt6 REQUIRED COMPONENTS Core)
 
 install(TARGETS quenlor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/res/quenlor.desktop
@@ -64,9 +65,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # is Chinese and shows as boxes without a CJK font (the program asks for
 # WenQuanYi Zen Hei; fontconfig falls back to any other), and Qt's own
 # buttons and dialogs are translated by the Qt catalogues.
+# A maximise request is taken back through Qt's platform interface, which is
+# Qt's private API: the program holds only with the Qt it was built against,
+# as Debian's packages of such programs say with qt6-base-abi.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-wqy-zenhei | fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
-# Lets the window open in a Wayland session without X11.
+  "fonts-wqy-zenhei | fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
+# In a Wayland session Qt needs its Wayland plugin to show the windows there;
+# without it Qt falls back to X11 through XWayland, where there is one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 Quenlor is a small desktop calculator for people who build power

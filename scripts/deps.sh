@@ -8,7 +8,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-base-private-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev libwayland-dev libgl-dev
   libjpeg-dev libfontconfig-dev libxcb1-dev
   fonts-wqy-zenhei fonts-dejavu-core qt6-translations-l10n
 )
@@ -26,6 +26,7 @@ case "${1:-}" in
       desktop-file-utils appstream lintian man-db
       at-spi2-core python3-pyatspi dbus-daemon
       qt6-gtk-platformtheme
+      weston qt6-wayland xwayland
     )
     ;;
   *) echo "usage: deps.sh [--package | --test]" >&2; exit 2 ;;

@@ -4,6 +4,10 @@ find_package(Fontconfig REQUIRED)
 # The frame a window manager draws is read from the X server itself.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
+# The Wayland client library's own messages are caught while Qt connects, and a
+# maximise request is taken back on the window's own xdg_toplevel, which only
+# Qt's platform interface names.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
 find_package(JPEG REQUIRED)
 
 # Pure C++ over libjpeg, so that its unit test and fuzz target need no Qt.
@@ -33,13 +37,15 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/dialogs.h toolkit/dialogs.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
+  toolkit/window_roles.h toolkit/window_roles.cpp
 )
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
 # Qt's platform font database (a private header) gives the pages' font family
-# a second name.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig PkgConfig::XCB jpeg_decoder)
+# a second name; Qt's platform interface hands over the Wayland toplevel.
+target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext
+  PRIVATE Fontconfig::Fontconfig PkgConfig::XCB PkgConfig::WAYLAND_CLIENT Qt6::GuiPrivate jpeg_decoder)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 

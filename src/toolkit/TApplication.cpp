@@ -103,6 +103,8 @@ void TApplication::adopt(TForm* form) {
     if (!mainForm_) {
         mainForm_ = form;
         form->SetClosingEndsRun(true);
+    } else {
+        form->MakeSecondary();
     }
 }
 

@@ -10,13 +10,23 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
+#include "toolkit/window_roles.h"
 
-TForm::TForm(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint) {
+namespace {
+
+constexpr Qt::WindowFlags kTitleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                      Qt::WindowCloseButtonHint;
+
+}  // namespace
+
+TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window | kTitleBar | Qt::WindowMinimizeButtonHint) {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
+}
+
+void TForm::MakeSecondary() {
+    // A dialog, so that X11 window managers too take its transient parent.
+    setWindowFlags(Qt::Dialog | kTitleBar);
 }
 
 std::string TForm::Caption() const {
@@ -39,6 +49,7 @@ void TForm::ShowModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     setWindowModality(Qt::ApplicationModal);
+    TakeWindowRole(this);
     show();
     loop.exec();
     modalLoop_ = nullptr;
@@ -47,6 +58,7 @@ void TForm::ShowModal() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    TakeWindowRole(this);
     // Centred at the first showing only: later ones show it where the user left it.
     if (!centred_) {
         centred_ = true;

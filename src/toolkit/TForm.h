@@ -1,6 +1,8 @@
 #pragma once
 // A top-level window of fixed client size with a single fixed border:
 // minimise and close, no maximise; centred on the screen when first shown.
+// A window other than the main form has a close button only: minimised, a
+// modal window would leave the program blocked with nothing on the screen.
 
 #include <QString>
 #include <QWidget>
@@ -30,6 +32,9 @@ public:
     // The help request: F1 while this window is active, whatever control has
     // the focus. The key reaches no control, so no keystroke filter sees it.
     void SetOnHelp(std::function<void()> handler);
+
+    // Makes the window one shown over the main form: a dialog with a close button only.
+    void MakeSecondary();
 
     // The main form ends the application's run when it is closed.
     void SetClosingEndsRun(bool ends) { closingEndsRun_ = ends; }

@@ -1,6 +1,8 @@
 #include "toolkit/dialogs.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -8,6 +10,7 @@
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
 #include "toolkit/screen_centre.h"
+#include "toolkit/window_roles.h"
 
 QString ScreenText(const std::string& text) {
     QString shown = QString::fromStdString(text);
@@ -40,7 +43,13 @@ QMessageBox::Icon iconFromFlags(unsigned flags) {
 class SystemBox : public QMessageBox {
 public:
     SystemBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
-        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {}
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {
+        // The box takes the width of its widest row: a row of nothing that the title bar needs.
+        auto* grid = qobject_cast<QGridLayout*>(layout());
+        if (const int captionWidth = CaptionWidth(caption); grid && captionWidth > 0)
+            grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
+                          1, grid->columnCount());
+    }
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -55,6 +64,7 @@ int ExecModal(QDialog& box) {
     // A message box has a close button only: minimised, it would leave the program blocked.
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     const int result = box.exec();
     if (active && active->isVisible()) active->activateWindow();

@@ -7,10 +7,12 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
+#include "toolkit/window_roles.h"
 
 namespace {
 
@@ -35,7 +37,8 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     const int widest = screenArea().width() / 2;
     const QRect block = QFontMetrics(label_->font())
                             .boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
-    label_->setFixedWidth(std::max(block.width(), 1));
+    const int captionWidth = CaptionWidth(windowTitle()) - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    label_->setFixedWidth(std::max({block.width(), 1, captionWidth}));
 
     ok_->setDefault(true);
     ok_->setAutoDefault(true);

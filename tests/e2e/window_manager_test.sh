@@ -87,6 +87,25 @@ placed_along() {
   if ((size <= room)); then echo "$(((room - size) / 2)) centred"; else echo "0 at-the-edge"; fi
 }
 
+# check_over_main <label> <window id>: the window system is told that it stands over the main window,
+# and that it is modal.
+check_over_main() {
+  local label=$1 id=$2 parent
+  parent=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/{print $NF}')
+  echo "$label: WM_TRANSIENT_FOR ${parent:-none}, main window $main"
+  if [[ -z "$parent" ]]; then
+    fail "$label: no WM_TRANSIENT_FOR"
+  elif ((parent != main)); then
+    fail "$label: WM_TRANSIENT_FOR is $parent, not the main window $main"
+  fi
+  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$label: _NET_WM_STATE lacks _NET_WM_STATE_MODAL"
+}
+
+# The client windows from the bottom of the stack to its top, in decimal.
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' | xargs -n1 printf '%d\n'
+}
+
 # check_centred <label> <window id>: the frame, as the window manager drew it,
 # is centred; along a side it does not fit, it starts at the screen's edge.
 check_centred() {
@@ -125,6 +144,29 @@ app=$!
 pids+=($app)
 main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWaitSeconds}s (see $out_dir/$run.log)"
 check_centred main-window "$main"
+((main = main))
+
+# check_box_over_main <label> <title>: the box that has just opened stands over the main window;
+# then it is closed by Esc, which also closes one that was not found, so the next steps start as
+# they would, while the main window itself takes no Esc.
+check_box_over_main() {
+  local label=$1 title=$2 id
+  if id=$(new_window_titled "$title"); then
+    check_over_main "$label" "$id"
+  else
+    fail "$label: no window \"$title\" opened"
+  fi
+  xdotool key Escape
+  sleep 0.3
+}
+
+# The help key's box, then the warning prompt of Calculate with no input; it puts the focus into
+# RT, from where six Tabs lead back to the tab row.
+xdotool key F1
+check_box_over_main help-box "About..."
+xdotool key --delay 30 Tab space
+check_box_over_main warning-prompt "消息"
+xdotool key --delay 30 Tab Tab Tab Tab Tab Tab
 
 # The tab row has the focus; five Tabs reach RT, then RD and CT two apart (each unit selector between).
 xdotool key --delay 30 Tab Tab Tab Tab Tab
@@ -135,6 +177,7 @@ xdotool key --delay 30 Tab Tab Tab space
 report=$(new_window_titled "$kTitle" "$main") || fail "no failure report after a value beyond the double range"
 if [[ -n "${report:-}" ]]; then
   check_centred failure-report "$report"
+  check_over_main failure-report "$report"
   xdotool key Return
   sleep 0.3
 fi
@@ -146,6 +189,7 @@ xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab space
 plain=$(new_window_titled "$kTitle" "$main") || fail "no plain message box for an unreadable text"
 if [[ -n "${plain:-}" ]]; then
   check_centred plain-message "$plain"
+  check_over_main plain-message "$plain"
   xdotool key Return
 fi
 
@@ -159,6 +203,19 @@ open_reference() {
   local id
   id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open"; return; }
   check_centred "$label-top" "$id"
+  check_over_main "$label" "$id"
+  # A click on the main window's title bar, which shows above the window, leaves the window on top.
+  local main_x main_y top
+  main_x=$(xwininfo -id "$main" | awk '/Absolute upper-left X:/{print $NF}')
+  main_y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y:/{print $NF}')
+  top=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //' | awk -F', ' '{print $3}')
+  xdotool mousemove $((main_x + 40)) $((main_y - top + 3)) click 1
+  sleep 0.3
+  local order
+  order=$(stacking | grep -nxE "$main|$((id))" | tr '\n' ' ')
+  [[ $(stacking | grep -xE "$main|$((id))" | tail -n1) == "$((id))" ]] ||
+    fail "$label: after a click on the main window it is above the window (stacking $order)"
+  import -window root "$out_dir/e2e-wm-$label-after-click.png" 2>/dev/null
   xdotool key End
   sleep 0.3
   import -window root "$out_dir/$run-$label-bottom.png" 2>/dev/null

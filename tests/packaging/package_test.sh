@@ -130,11 +130,14 @@ EOF
 # The shared libraries come from dpkg-shlibdeps; the font and the Qt
 # catalogues are named by hand, since nothing links them.
 depends=$(control_field Depends)
-for needed in 'libqt6widgets6 (>= ' 'fonts-wqy-zenhei' 'qt6-translations-l10n'; do
+for needed in 'libqt6widgets6 (>= ' 'fonts-wqy-zenhei' 'qt6-translations-l10n' 'qt6-base-abi (= 6.'; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
 [[ "$(control_field Recommends)" == qt6-wayland ]] ||
   fail "Recommends is '$(control_field Recommends)', expected 'qt6-wayland'"
+
+recommends=$(control_field Recommends)
+[[ "$recommends" == *qt6-wayland* ]] || fail "Recommends lacks 'qt6-wayland': $recommends"
 
 dpkg-deb -c "$package" | tee "$work/contents"
 awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' "$work/contents" >"$work/packaged"

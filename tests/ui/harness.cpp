@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <QDeadlineTimer>
 
 #include "Unit1.h"
@@ -42,6 +43,7 @@ SeenBox read(QWidget* modal) {
     seen.modality = modal->windowModality();
     seen.flags = modal->windowFlags();
     seen.owner = modal->parentWidget();
+    seen.transientParent = modal->windowHandle() ? modal->windowHandle()->transientParent() : nullptr;
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         seen.kind = QStringLiteral("QMessageBox");
         seen.text = box->text();
@@ -276,7 +278,8 @@ void ResetPage() {
 bool WhileOpen(TForm* form, const std::function<void()>& check) {
     bool active = false;
     QTimer::singleShot(0, form, [&] {
-        active = QTest::qWaitForWindowActive(form);
+        // Not qWaitForWindowActive: a window over the main form counts as active while the main form is.
+        active = QTest::qWaitFor([form] { return QApplication::activeWindow() == form; });
         if (active) check();
         form->close();
     });

@@ -14,6 +14,7 @@ class TComboBox;
 class TForm;
 class QLineEdit;
 class QWidget;
+class QWindow;
 
 // Runs the test object against the real windows, created as at start-up.
 int RunUiTest(int argc, char** argv, QObject& test);
@@ -36,6 +37,7 @@ struct SeenBox {
     Qt::WindowModality modality = Qt::NonModal;
     Qt::WindowFlags flags;
     QWidget* owner = nullptr;
+    QWindow* transientParent = nullptr;  // the window the window system keeps it over
 };
 
 enum class CloseBy { Enter, Escape, Click };

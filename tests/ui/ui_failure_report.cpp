@@ -55,6 +55,9 @@ private slots:
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
+        // Owned by the application, yet stood over the main window.
+        QCOMPARE(boxes[0].owner, nullptr);
+        QCOMPARE(boxes[0].transientParent, vorlek->windowHandle());
         QTEST(boxes[0].text, "shown");
     }
 

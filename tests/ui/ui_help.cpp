@@ -54,6 +54,7 @@ private slots:
         QCOMPARE(boxes[0].text, kHelpText);
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(boxes[0].owner, static_cast<QWidget*>(vorlek));
+        QCOMPARE(boxes[0].transientParent, vorlek->windowHandle());
         QCOMPARE(boxes[0].modality, Qt::WindowModal);
     }
 

@@ -76,6 +76,7 @@ private slots:
         QTEST(box.text, "text");
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(box.owner, static_cast<QWidget*>(vorlek));
+        QCOMPARE(box.transientParent, vorlek->windowHandle());
         QCOMPARE(box.modality, Qt::WindowModal);
 
         TEdit* focused = FieldNamed(focus);
@@ -122,6 +123,7 @@ private slots:
         QCOMPARE(box.text, QStringLiteral("输入值无效!\n\n'%1' is not a valid floating point value").arg(quoted));
         QCOMPARE(box.buttons, QStringList{QStringLiteral("OK")});
         QVERIFY(box.okIsDefault);
+        QCOMPARE(box.transientParent, vorlek->windowHandle());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Button1));
         QCOMPARE(vorlek->Edit4->text(), kEarlierRc);
         QCOMPARE(vorlek->Edit5->text(), kEarlierOutput);

@@ -51,8 +51,11 @@ private slots:
         QCOMPARE(form->minimumSize(), window.client);
         QCOMPARE(form->maximumSize(), window.client);
         const Qt::WindowFlags flags = form->windowFlags();
+        // A dialog of the main window with a close button only: minimised, it would leave the program blocked.
+        QCOMPARE(form->windowType(), Qt::Dialog);
         QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
-        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
         QCOMPARE(form->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
@@ -176,7 +179,8 @@ private slots:
         watch.setInterval(5);
         QObject::connect(&watch, &QTimer::timeout, [&] {
             if (!window.form->isVisible() || QApplication::activeWindow() != window.form) return;
-            shownModal = QGuiApplication::modalWindow() == window.form->windowHandle();
+            shownModal = QGuiApplication::modalWindow() == window.form->windowHandle() &&
+                         window.form->windowHandle()->transientParent() == vorlek->windowHandle();
             window.form->close();
         });
         watch.start();
