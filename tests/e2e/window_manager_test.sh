@@ -3,7 +3,8 @@
 # (openbox), which frames the windows, and checks that the main window, the
 # failure report and the plain message box stand centred on the screen frame
 # included. The boxes are opened as a user would: keys through the X server,
-# a text pasted from the clipboard.
+# a text pasted from the clipboard. The program runs with no locale set, as a
+# bare session starts it; every title must still read as Chinese.
 #
 # usage: window_manager_test.sh <quenlor binary> <output folder>
 set -uo pipefail
@@ -19,6 +20,8 @@ work=$(mktemp -d)
 pids=()
 # shellcheck source=../shell/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -33,78 +36,109 @@ for tool in Xvfb openbox xdotool xwininfo xprop xclip import timeout; do
 done
 mkdir -p "$out_dir"
 
-Xvfb -displayfd 3 -screen 0 "${kScreen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || die "Xvfb reported no display number: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" "$kScreen"
+pids+=("$xvfb_pid")
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print w, h}')
 
+window_manager_runs() {
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+await "$kWaitSeconds" window_manager_runs || die "openbox did not start: $(cat "$work/openbox.log")"
 
-# The visible windows titled so, newest last.
+# The program's visible windows titled so, newest last, by the UTF-8 title
+# that current window managers show.
 windows_titled() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
+  local id
+  for id in $(xdotool search --onlyvisible --class '^quenlor$' 2>/dev/null); do
+    [[ "$(property "$id" _NET_WM_NAME)" == *" = \"$1\"" ]] && echo "$id"
+  done
 }
 
-# Waits for a visible window titled so that is not among the ids given; prints its id.
-new_window_titled() {
-  local title=$1
+# framed_window_titled TITLE [ID...]: prints the id of a visible window so
+# titled and not among the ids given, once the window manager has framed it.
+framed_window_titled() {
+  local title=$1 id
   shift
-  local waited=0 id
-  while ((waited < kWaitSeconds * 10)); do
-    for id in $(windows_titled "$title"); do
-      [[ " $* " == *" $id "* ]] && continue
-      # Framed once the window manager has set its frame extents.
-      xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "=" && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-    waited=$((waited + 1))
+  for id in $(windows_titled "$title"); do
+    [[ " $* " == *" $id "* ]] && continue
+    has_property "$id" _NET_FRAME_EXTENTS "=" && { echo "$id"; return 0; }
   done
   return 1
 }
 
-# check_centred <label> <window id>: the frame, as the window manager drew it, is centred.
+# new_window_titled TITLE [ID...]: waits for such a window; sets found_window.
+# Older window managers, taskbars and tools read the title from WM_NAME,
+# which must say the same.
+new_window_titled() {
+  found_window=$(await "$kWaitSeconds" framed_window_titled "$@") || return 1
+  local wm_name
+  wm_name=$(property "$found_window" WM_NAME)
+  [[ "$wm_name" == *" = \"$1\"" ]] || fail "the window titled \"$1\" has $wm_name"
+}
+
+# Prints "<x> <y> <width> <height> <left> <right> <top> <bottom>": the frame as
+# the window manager drew it, and its extents around the client area.
+frame() {
+  local x y w h left right top bottom
+  read -r x y w h < <(geometry "$1")
+  IFS=', ' read -r left right top bottom < <(property "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $left $right $top $bottom"
+}
+
+is_centred() {
+  local x y w h
+  read -r x y w h _ < <(frame "$1")
+  local want_x=$(((screen_width - w) / 2)) want_y=$(((screen_height - h) / 2))
+  ((x - want_x <= 1 && want_x - x <= 1 && y - want_y <= 1 && want_y - y <= 1))
+}
+
+# check_centred <label> <window id>: the frame, once the window manager has placed it, is centred.
 check_centred() {
   local label=$1 id=$2
-  sleep 0.5  # let the window manager finish placing it
-  local info x y w h left right top bottom
-  info=$(xwininfo -id "$id")
-  x=$(awk '/Absolute upper-left X:/{print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y:/{print $NF}' <<<"$info")
-  w=$(awk '/^ *Width:/{print $NF}' <<<"$info")
-  h=$(awk '/^ *Height:/{print $NF}' <<<"$info")
-  IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
-  local frame_x=$((x - left)) frame_y=$((y - top)) frame_w=$((w + left + right)) frame_h=$((h + top + bottom))
-  local want_x=$(((screen_width - frame_w) / 2)) want_y=$(((screen_height - frame_h) / 2))
-  echo "$label: frame ${frame_w}x${frame_h} at $frame_x,$frame_y (extents $left,$right,$top,$bottom); centred is $want_x,$want_y"
-  ((frame_x - want_x <= 1 && want_x - frame_x <= 1 && frame_y - want_y <= 1 && want_y - frame_y <= 1)) ||
-    fail "$label: frame at $frame_x,$frame_y, expected centred at $want_x,$want_y"
+  await "$kWaitSeconds" is_centred "$id"
+  local centred=$? x y w h left right top bottom
+  read -r x y w h left right top bottom < <(frame "$id")
+  local want_x=$(((screen_width - w) / 2)) want_y=$(((screen_height - h) / 2))
+  echo "$label: frame ${w}x${h} at $x,$y (extents $left,$right,$top,$bottom); centred is $want_x,$want_y"
+  ((centred == 0)) || fail "$label: frame at $x,$y, expected centred at $want_x,$want_y"
   import -window root "$out_dir/e2e-wm-$label.png" 2>/dev/null || true
+}
+
+is_hidden() {
+  ! is_viewable "$1"
+}
+
+# close_box <label> <box id> <key>: the key reaches the box, which closes,
+# and the main window has the keyboard again.
+close_box() {
+  local label=$1 id=$2 key=$3
+  await "$kWaitSeconds" has_focus "$id" || fail "$label: the window did not get the keyboard"
+  xdotool key "$key"
+  await "$kWaitSeconds" is_hidden "$id" || { fail "$label: $key did not close the window"; return 1; }
+  await "$kWaitSeconds" has_focus "$main" || { fail "$label: the main window did not get the keyboard back"; return 1; }
+}
+
+clipboard_holds() {
+  [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]
 }
 
 # Pastes a text into the focused field from the clipboard, as Shift+Insert does.
 # xclip serves the clipboard until another owner takes it or the server ends.
+# The program fetches the text as it takes the key, before any later key.
 paste() {
   printf '%s' "$1" | xclip -selection clipboard
-  sleep 0.2
+  await "$kWaitSeconds" clipboard_holds "$1" || fail "the clipboard did not take \"$1\""
   xdotool key shift+Insert
-  sleep 0.1
 }
 
-XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb "$program" >"$out_dir/e2e-wm.log" 2>&1 &
+without_locale XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$program" >"$out_dir/e2e-wm.log" 2>&1 &
 app=$!
 pids+=($app)
-main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
+new_window_titled "$kTitle" && main=$found_window || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
 check_centred main-window "$main"
+await "$kWaitSeconds" has_focus "$main" || die "the main window did not get the keyboard"
 
 # The tab row has the focus; five Tabs reach RT, then RD and CT two apart (each unit selector between).
 xdotool key --delay 30 Tab Tab Tab Tab Tab
@@ -112,22 +146,36 @@ paste "1e999"
 xdotool key --delay 30 Tab Tab 1 Tab Tab 1
 # From CT past its selector, round to the tab row, then the Calculate button.
 xdotool key --delay 30 Tab Tab Tab space
-report=$(new_window_titled "$kTitle" "$main") || fail "no failure report after a value beyond the double range"
-if [[ -n "${report:-}" ]]; then
+if new_window_titled "$kTitle" "$main"; then
+  report=$found_window
   check_centred failure-report "$report"
-  xdotool key Return
-  sleep 0.3
+  close_box failure-report "$report" Return
+else
+  fail "no failure report after a value beyond the double range"
 fi
 
 # RT unreadable: the page's own plain message box. The Calculate button has the focus again.
 xdotool key --delay 30 Tab Tab Tab Tab
 paste "x"
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab space
-plain=$(new_window_titled "$kTitle" "$main") || fail "no plain message box for an unreadable text"
-if [[ -n "${plain:-}" ]]; then
+if new_window_titled "$kTitle" "$main"; then
+  plain=$found_window
   check_centred plain-message "$plain"
-  xdotool key Return
+  close_box plain-message "$plain" Return
+else
+  fail "no plain message box for an unreadable text"
 fi
+
+# Prints "<x> <y>", where the window's client area stands on the screen.
+place() {
+  local x y
+  read -r x y _ < <(geometry "$1")
+  echo "$x $y"
+}
+
+is_at() {
+  [[ "$(place "$1")" == "$2" ]]
+}
 
 # The reference windows, opened by their buttons: centred at the first opening,
 # scrolled to the bottom by the keyboard, closed by Alt+F4, and where the user
@@ -136,25 +184,24 @@ fi
 open_reference() {
   local label=$1 title=$2
   xdotool key space
-  local id
-  id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open"; return; }
+  new_window_titled "$title" || { fail "$label: the window \"$title\" did not open"; return; }
+  local id=$found_window
   check_centred "$label-top" "$id"
+  await "$kWaitSeconds" has_focus "$id" || fail "$label: the window did not get the keyboard"
+  local top
+  top=$(pixels "$id")
   xdotool key End
-  sleep 0.3
+  await "$kWaitSeconds" shows_other_than "$id" "$top" || fail "$label: End did not scroll the picture"
   import -window root "$out_dir/e2e-wm-$label-bottom.png" 2>/dev/null
   local before
-  before=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
-  xdotool key alt+F4
-  sleep 0.5
+  before=$(place "$id")
+  close_box "$label" "$id" alt+F4 || return
   xdotool key space  # the opening button has the focus again
-  id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open again"; return; }
-  sleep 0.5
-  local after
-  after=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
-  [[ "$after" == "$before" ]] || fail "$label: reopened at $after, left at $before"
+  new_window_titled "$title" || { fail "$label: the window \"$title\" did not open again"; return; }
+  id=$found_window
+  await "$kWaitSeconds" is_at "$id" "$before" || fail "$label: reopened at $(place "$id"), left at $before"
   import -window root "$out_dir/e2e-wm-$label-reopened.png" 2>/dev/null
-  xdotool key alt+F4
-  sleep 0.5
+  close_box "$label-reopened" "$id" alt+F4
 }
 xdotool key --delay 50 shift+Tab Right Right Right Right shift+Tab
 open_reference colour-bands "色环电阻详解"
