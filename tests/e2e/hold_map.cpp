@@ -1,16 +1,18 @@
-// Stands in for a window manager at the moment it takes a new window: it
-// receives the first map request and holds that window unmapped, so a test
-// reads the window's properties as a window manager reads them then. A window
+// Stands in for a window manager at the moment it takes a window: it
+// receives each map request and holds that window unmapped, so a test reads
+// the window's properties as a window manager reads them then. A window
 // manager need not look again: an icon set only after the request may never
 // show. So what the program still changes while the window is held is noted.
 //
 // Prints "ready" once the screen's map and configure requests come to it,
-// then the id of the first window that asks to be mapped. A line or the end
-// of standard input maps that window; before it does, it prints what changed
+// then the id of each window that asks to be mapped (one at a time: another
+// that asks meanwhile is mapped at once). A line on
+// standard input lets the held window through: first it prints what changed
 // since the request, "changed:" followed by property names and "geometry"
-// (or "changed: unwatched" when the window asked before it could be watched).
-// "mapped" follows once the window is mapped, and the requests go back to the
-// server. Configure requests are carried out as asked throughout.
+// (with "unwatched" when the window asked before it could be watched), then
+// "mapped" once it is. The end of standard input lets everything through and
+// gives the requests back to the server. Configure requests are carried out
+// as asked throughout.
 
 #include <X11/Xlib.h>
 #include <poll.h>
@@ -103,15 +105,20 @@ void handlePending(Display* display, Held& held) {
     }
 }
 
-bool inputArrived() {
-    pollfd input{STDIN_FILENO, POLLIN, 0};
-    return poll(&input, 1, 0) > 0;
-}
+enum class Word { Go, End };
 
-// Standard input counts only once a window is held.
-void waitForEvents(Display* display, bool orInput) {
-    pollfd sources[] = {{ConnectionNumber(display), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
-    poll(sources, orInput ? 2 : 1, -1);
+// Waits for a line or the end of standard input, carrying out what the
+// server sends meanwhile; while nothing is held a line means nothing.
+Word awaitWord(Display* display, Held& held) {
+    for (;;) {
+        handlePending(display, held);
+        pollfd sources[] = {{ConnectionNumber(display), POLLIN, 0}, {STDIN_FILENO, POLLIN, 0}};
+        poll(sources, 2, -1);
+        if (sources[1].revents == 0) continue;
+        char character = 0;
+        if (read(STDIN_FILENO, &character, 1) <= 0) return Word::End;
+        if (character == '\n' && held.window != None) return Word::Go;
+    }
 }
 
 void reportChanges(const Held& held) {
@@ -120,6 +127,23 @@ void reportChanges(const Held& held) {
     for (const std::string& name : held.changed) line += " " + name;
     std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+}
+
+void letThrough(Display* display, Held& held) {
+    XSync(display, False);  // what the server did before it hears this is queued here
+    handlePending(display, held);
+    reportChanges(held);
+    XMapWindow(display, held.window);
+    for (bool mapped = false; !mapped;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        mapped = event.type == MapNotify && event.xmap.window == held.window;
+        handle(display, event, held);
+    }
+    std::printf("mapped\n");
+    std::fflush(stdout);
+    held.window = None;
+    held.changed.clear();
 }
 
 }  // namespace
@@ -142,23 +166,8 @@ int main() {
     std::fflush(stdout);
 
     Held held;
-    while (held.window == None || !inputArrived()) {
-        waitForEvents(display, held.window != None);
-        handlePending(display, held);
-    }
-    // What the server did before it hears this is queued here.
-    XSync(display, False);
-    handlePending(display, held);
-    reportChanges(held);
-
-    XSelectInput(display, held.window, NoEventMask);
-    XMapWindow(display, held.window);
-    for (bool mapped = false; !mapped;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        mapped = event.type == MapNotify && event.xmap.window == held.window;
-        if (event.type == ConfigureRequest || event.type == MapRequest) carryOut(display, event);
-    }
+    while (awaitWord(display, held) == Word::Go) letThrough(display, held);
+    if (held.window != None) XMapWindow(display, held.window);
     XSelectInput(display, root, NoEventMask);
     XSync(display, False);
     while (XPending(display) > 0) {
@@ -166,8 +175,6 @@ int main() {
         XNextEvent(display, &event);
         carryOut(display, event);
     }
-    std::printf("mapped\n");
-    std::fflush(stdout);
     XCloseDisplay(display);
     return 0;
 }

@@ -2,7 +2,8 @@
 # Starts the real program under its own Xvfb and checks the main window as a
 # window manager sees it when the program asks for it to be shown: title,
 # size, centring, fixed size, no maximise, the icon. Then the arrow keys in
-# the tab row, and a clean exit when the close button's message arrives. No
+# the tab row, the colour-band window's title and icon as it asks to be shown,
+# and a clean exit when the close button's message arrives. No
 # window manager runs, so the window's position is exactly what the program asked for.
 #
 # usage: main_window_test.sh <quenlor binary> <close_window helper> <hold_map helper> <output folder>
@@ -132,6 +133,42 @@ is_gone() {
   ! kill -0 "$1" 2>/dev/null
 }
 
+# let_through <label>: the held window is shown; it must not have changed
+# since it asked to be.
+let_through() {
+  local label=$1 said
+  echo >&"$to_holder"
+  read -r -t "$kEventSeconds" said <&"$from_holder"
+  case "$said" in
+    "changed:") ;;
+    "changed: unwatched"*) echo "$label: the window asked to be shown before it could be watched" ;;
+    "changed:"*) fail "$label: the window changed after it asked to be shown:${said#changed:}" ;;
+    *) fail "$label: no word from the hold_map helper" ;;
+  esac
+  read -r -t "$kEventSeconds" said <&"$from_holder" && [[ "$said" == mapped ]] ||
+    fail "$label: the window was not mapped once let through"
+}
+
+# check_reference_window <label> <scale>: the colour-band window, opened by its
+# button, has its title and the program's icon when it asks to be shown.
+check_reference_window() {
+  local label=$1 scale=$2 id
+  # From the tab row on the About page back to the resistor page, whose last control is the button.
+  xdotool key --delay 30 Left Left shift+Tab space
+  if ! read -r -t "$kEventSeconds" id <&"$from_holder"; then
+    fail "$label: the colour-band window did not ask to be shown"
+    return
+  fi
+  has_property "$id" _NET_WM_NAME '"色环电阻详解"' ||
+    fail "$label: the window opened by the button is titled $(property "$id" _NET_WM_NAME)"
+  local icon=$((32 * scale))
+  has_property "$id" _NET_WM_ICON "Icon ($icon x $icon)" ||
+    fail "$label: the colour-band window carries no $icon x $icon icon (_NET_WM_ICON) when it asks to be shown"
+  let_through "$label colour-band window"
+  "$close_window" "$id" || fail "$label: could not send WM_DELETE_WINDOW to the colour-band window"
+  await "$kEventSeconds" is_hidden "$id" || fail "$label: the colour-band window did not close"
+}
+
 # check_run <label> <scale> <expected width> <expected height>
 check_run() {
   local label=$1 scale=$2 want_w=$3 want_h=$4
@@ -139,11 +176,12 @@ check_run() {
   echo "--- $label: QT_SCALE_FACTOR=$scale, expecting ${want_w}x${want_h} on ${screen_width}x${screen_height}"
 
   # Both ends of the helper's pipes stay open here, so neither side waits on
-  # the other to open them.
+  # the other to open them; no other process keeps them, so closing ours ends
+  # the helper's input.
   local to_holder from_holder said
   mkfifo "$work/$label-to-holder" "$work/$label-from-holder"
   exec {to_holder}<>"$work/$label-to-holder" {from_holder}<>"$work/$label-from-holder"
-  "$hold_map" <"$work/$label-to-holder" >"$work/$label-from-holder" 2>>"$log" &
+  "$hold_map" <"$work/$label-to-holder" >"$work/$label-from-holder" 2>>"$log" {to_holder}>&- {from_holder}<&- &
   holder_pid=$!
   read -r -t "$kEventSeconds" said <&"$from_holder" && [[ "$said" == ready ]] ||
     die "$label: the hold_map helper did not start (see $log)"
@@ -151,34 +189,29 @@ check_run() {
   # The user's usual UTF-8 locale; the window manager test runs it with none.
   env -u QT_SCREEN_SCALE_FACTORS -u QT_AUTO_SCREEN_SCALE_FACTOR -u QT_FONT_DPI \
     QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" XDG_RUNTIME_DIR="$work" \
-    "$program" >>"$log" 2>&1 &
+    "$program" >>"$log" 2>&1 {to_holder}>&- {from_holder}<&- &
   app_pid=$!
 
   local id=""
   if read -r -t "$kStartSeconds" id <&"$from_holder"; then
     check_shown_window "$label" "$id" "$scale" "$want_w" "$want_h"
-    echo >&"$to_holder"
-    read -r -t "$kEventSeconds" said <&"$from_holder"
-    case "$said" in
-      "changed:") ;;
-      "changed: unwatched"*) echo "$label: the window asked to be shown before it could be watched" ;;
-      "changed:"*) fail "$label: the window changed after it asked to be shown:${said#changed:}" ;;
-      *) fail "$label: no word from the hold_map helper (see $log)" ;;
-    esac
-    read -r -t "$kEventSeconds" said <&"$from_holder" && [[ "$said" == mapped ]] ||
-      fail "$label: the window was not mapped once let through"
+    let_through "$label"
   else
     fail "$label: the program asked for no window to be shown within ${kStartSeconds}s (program output in $log)"
   fi
-  kill "$holder_pid" 2>/dev/null
-  wait "$holder_pid" 2>/dev/null
-  holder_pid=""
-  exec {to_holder}>&- {from_holder}<&-
 
   if [[ -n "$id" ]] && is_viewable "$id"; then
     check_pages "$label" "$id"
+    check_reference_window "$label" "$scale"
     "$close_window" "$id" || fail "$label: could not send WM_DELETE_WINDOW"
   fi
+  exec {to_holder}>&-
+  await "$kEventSeconds" is_gone "$holder_pid" || fail "$label: the hold_map helper did not end with its input"
+  kill "$holder_pid" 2>/dev/null
+  wait "$holder_pid" 2>/dev/null
+  holder_pid=""
+  exec {from_holder}<&-
+
   if ! await "$kExitSeconds" is_gone "$app_pid"; then
     fail "$label: still running ${kExitSeconds}s after the close message"
     kill "$app_pid" 2>/dev/null

@@ -106,10 +106,6 @@ check_centred() {
   import -window root "$out_dir/e2e-wm-$label.png" 2>/dev/null || true
 }
 
-is_hidden() {
-  ! is_viewable "$1"
-}
-
 # close_box <label> <box id> <key>: the key reaches the box, which closes,
 # and the main window has the keyboard again.
 close_box() {

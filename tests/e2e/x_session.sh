@@ -68,6 +68,10 @@ is_viewable() {
   [[ "$(xwininfo -id "$1" 2>/dev/null)" == *"Map State: IsViewable"* ]]
 }
 
+is_hidden() {
+  ! is_viewable "$1"
+}
+
 # has_focus ID: the window has the keyboard, so typed keys reach it.
 has_focus() {
   [[ "$(xdotool getwindowfocus 2>/dev/null)" == "$1" ]]
