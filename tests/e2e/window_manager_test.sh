@@ -132,7 +132,8 @@ paste() {
 without_locale XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$program" >"$out_dir/e2e-wm.log" 2>&1 &
 app=$!
 pids+=($app)
-new_window_titled "$kTitle" && main=$found_window || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
+new_window_titled "$kTitle" || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
+main=$found_window
 check_centred main-window "$main"
 await "$kWaitSeconds" has_focus "$main" || die "the main window did not get the keyboard"
 
