@@ -17,7 +17,7 @@ other_builds=("$@")
 readonly kVersion=1.2
 readonly kMetainfo=usr/share/metainfo/com.example.quenlor.metainfo.xml
 readonly kDesktopEntry=usr/share/applications/quenlor.desktop
-readonly kStartSeconds=3
+readonly kStartSeconds=20
 
 expected_files() {
   printf '%s\n' usr/bin/quenlor "$kDesktopEntry" "$kMetainfo"
@@ -52,7 +52,7 @@ control_field() {
   dpkg-deb -f "$package" "$1"
 }
 
-for tool in cmake cpack dpkg dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf identify Xvfb timeout; do
+for tool in cmake cpack dpkg dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli readelf identify Xvfb xdotool timeout; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
 done
 grep -q '^BUILD_TESTING:BOOL=OFF$' "$build/CMakeCache.txt" 2>/dev/null ||
@@ -125,11 +125,25 @@ runpath=$(readelf -d "$root/usr/bin/quenlor" | grep -E 'RPATH|RUNPATH')
 echo "== starting the installed and the packaged program"
 dpkg-deb -x "$package" "$work/unpacked"
 # Started from elsewhere, so that no file of the build or source tree is at hand.
+# It must show its main window and still run then.
+shows_window() {
+  "$1" &
+  local pid=$!
+  timeout "$kStartSeconds" xdotool search --sync --onlyvisible --name '^Quenlor V1\.2$' >/dev/null
+  local shown=$?
+  kill -0 "$pid" 2>/dev/null
+  local running=$?
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  ((shown == 0)) || echo "no main window within ${kStartSeconds}s"
+  ((running == 0)) || echo "the program had ended"
+  ((shown == 0 && running == 0))
+}
+export -f shows_window
+export kStartSeconds
 for program in "$root/usr/bin/quenlor" "$work/unpacked/usr/bin/quenlor"; do
-  (cd "$work" && "$top/scripts/with_xvfb.sh" timeout "$kStartSeconds" "$program") >"$work/run.log" 2>&1
-  status=$?
-  # timeout's 124: the program was still running when it was stopped.
-  [[ $status -eq 124 ]] || fail "$program ended by itself (status $status): $(cat "$work/run.log")"
+  (cd "$work" && "$top/scripts/with_xvfb.sh" bash -c 'shows_window "$1"' _ "$program") >"$work/run.log" 2>&1 ||
+    fail "$program did not start: $(cat "$work/run.log")"
 done
 
 finish_checks "package_test"
