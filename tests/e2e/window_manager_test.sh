@@ -131,7 +131,7 @@ paste() {
 
 without_locale XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb "$program" >"$out_dir/e2e-wm.log" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 new_window_titled "$kTitle" || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
 main=$found_window
 check_centred main-window "$main"

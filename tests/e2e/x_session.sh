@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the tests that run the real program under an X server of their
 # own: the tools' locale, the server, waiting for an event with a deadline,
 # and reading windows as a window manager sees them. Source it after
@@ -38,7 +39,8 @@ start_xvfb() {
   xvfb_pid=$!
   await 20 _xvfb_answered "$work/display" || die "Xvfb did not start within 20s: $(cat "$work/xvfb.log")"
   [[ -s "$work/display" ]] || die "Xvfb ended without a display: $(cat "$work/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
 }
 
 _xvfb_answered() {
