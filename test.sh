@@ -6,6 +6,15 @@
 # test libraries, and packaged. Our own code builds with warnings as errors here.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
+# The caller's locale is not the tests': expected texts are written with a "."
+# decimal point, and the X tools read Chinese window titles only in UTF-8.
+# C.UTF-8 is on every Debian system. A test of another locale, or of none,
+# sets its own.
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+# Nor are the caller's Qt settings (scale, theme, input method, platform):
+# each test asks for what it tests.
+unset "${!QT_@}"
 "$top/scripts/deps.sh" --test
 "$top/scripts/build.sh" "$top/build-sanitized" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZE_ALL=ON
 "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON

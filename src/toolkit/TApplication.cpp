@@ -6,6 +6,9 @@
 #include <QLibraryInfo>
 #include <QPixmap>
 #include <QStyleFactory>
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <qpa/qplatformfontdatabase.h>
 
 #include "numtext/failures.h"
@@ -54,6 +57,15 @@ void loadQtTexts(QTranslator& translator) {
         QCoreApplication::installTranslator(&translator);
 }
 
+// Qt keeps its texts in UTF-8 whatever the locale, but the title property
+// that older window managers and tools read is made by Xlib in the character
+// type of the C library's locale. With no locale set (POSIX) that is ASCII,
+// and a Chinese title arrives there as garbage. Only the character type moves:
+// numbers and Qt's own choice of locale stay as the environment says.
+void takeUtf8CharacterType() {
+    if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 void takeDecimalSeparator() {
     numtext::setDecimalSeparator(numtext::separatorFromEnvironment());
 }
@@ -62,6 +74,7 @@ void takeDecimalSeparator() {
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts(argc), argv) {
     DisplayConnected();
+    takeUtf8CharacterType();
     Application = this;
     setQuitOnLastWindowClosed(false);
     // The classic style draws group captions on the frame and sunken fields,

@@ -2,10 +2,13 @@
 # Runs the real program under its own Xvfb with a real window manager
 # (openbox), which frames the windows, and checks that the main window, the
 # failure report, the plain message box and the reference windows stand
-# centred on the screen frame included. The boxes are opened as a user would:
-# keys through the X server, a text pasted from the clipboard. On a small
-# screen or at a large scale factor, a window whose frame does not fit starts
-# at the screen's edge along that side instead, so its title bar and left edge show.
+# centred on the screen frame included, over the main window as its
+# transients. The boxes are opened as a user would: keys through the X server,
+# a text pasted from the clipboard. On a small screen or at a large scale
+# factor, a window whose frame does not fit starts at the screen's edge along
+# that side instead, so its title bar and left edge show. The program runs
+# with no locale set, as a bare session starts it; every title must still read
+# as Chinese.
 #
 # usage: window_manager_test.sh <quenlor binary> <output folder> [<screen WxH> <scale factor>]
 set -uo pipefail
@@ -27,6 +30,8 @@ work=$(mktemp -d)
 pids=()
 # shellcheck source=../shell/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
+# shellcheck source=x_session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
@@ -41,43 +46,55 @@ for tool in Xvfb openbox xdotool xwininfo xprop xclip import timeout; do
 done
 mkdir -p "$out_dir"
 
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || die "Xvfb reported no display number: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work" "$screen"
+pids+=("$xvfb_pid")
 read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/{w=$2} /^ *Height:/{h=$2} END{print w, h}')
 
+window_manager_runs() {
+  [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
+}
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-  sleep 0.1
-done
+await "$kWaitSeconds" window_manager_runs || die "openbox did not start: $(cat "$work/openbox.log")"
 
-# The visible windows titled so, newest last.
+# The program's visible windows titled so, newest last, by the UTF-8 title
+# that current window managers show.
 windows_titled() {
-  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null
+  local id
+  for id in $(xdotool search --onlyvisible --class '^quenlor$' 2>/dev/null); do
+    [[ "$(property "$id" _NET_WM_NAME)" == *" = \"$1\"" ]] && echo "$id"
+  done
 }
 
-# Waits for a visible window titled so that is not among the ids given; prints its id.
-new_window_titled() {
-  local title=$1
+# framed_window_titled TITLE [ID...]: prints the id of a visible window so
+# titled and not among the ids given, once the window manager has framed it.
+framed_window_titled() {
+  local title=$1 id
   shift
-  local waited=0 id
-  while ((waited < kWaitSeconds * 10)); do
-    for id in $(windows_titled "$title"); do
-      [[ " $* " == *" $id "* ]] && continue
-      # Framed once the window manager has set its frame extents.
-      xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q "=" && { echo "$id"; return 0; }
-    done
-    sleep 0.1
-    waited=$((waited + 1))
+  for id in $(windows_titled "$title"); do
+    [[ " $* " == *" $id "* ]] && continue
+    has_property "$id" _NET_FRAME_EXTENTS "=" && { echo "$id"; return 0; }
   done
   return 1
+}
+
+# new_window_titled TITLE [ID...]: waits for such a window; sets found_window.
+# Older window managers, taskbars and tools read the title from WM_NAME,
+# which must say the same.
+new_window_titled() {
+  found_window=$(await "$kWaitSeconds" framed_window_titled "$@") || return 1
+  local wm_name
+  wm_name=$(property "$found_window" WM_NAME)
+  [[ "$wm_name" == *" = \"$1\"" ]] || fail "the window titled \"$1\" has $wm_name"
+}
+
+# Prints "<x> <y> <width> <height> <left> <right> <top> <bottom>": the frame as
+# the window manager drew it, and its extents around the client area.
+frame() {
+  local x y w h left right top bottom
+  read -r x y w h < <(geometry "$1")
+  IFS=', ' read -r left right top bottom < <(property "$1" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom)) $left $right $top $bottom"
 }
 
 # placed_along <frame size> <screen size>: where the frame should start
@@ -87,18 +104,34 @@ placed_along() {
   if ((size <= room)); then echo "$(((room - size) / 2)) centred"; else echo "0 at-the-edge"; fi
 }
 
+# wanted_place <frame width> <frame height>: "<x> <how> <y> <how>".
+wanted_place() {
+  local want_x how_x want_y how_y
+  read -r want_x how_x < <(placed_along "$1" "$screen_width")
+  read -r want_y how_y < <(placed_along "$2" "$screen_height")
+  echo "$want_x $how_x $want_y $how_y"
+}
+
+is_centred() {
+  local x y w h want_x want_y
+  read -r x y w h _ < <(frame "$1")
+  read -r want_x _ want_y _ < <(wanted_place "$w" "$h")
+  ((x >= 0 && y >= 0 && x - want_x <= kSlack && want_x - x <= kSlack && y - want_y <= kSlack &&
+    want_y - y <= kSlack))
+}
+
 # check_over_main <label> <window id>: the window system is told that it stands over the main window,
 # and that it is modal.
 check_over_main() {
   local label=$1 id=$2 parent
-  parent=$(xprop -id "$id" WM_TRANSIENT_FOR 2>/dev/null | awk '/window id/{print $NF}')
+  parent=$(property "$id" WM_TRANSIENT_FOR | awk '/window id/{print $NF}')
   echo "$label: WM_TRANSIENT_FOR ${parent:-none}, main window $main"
   if [[ -z "$parent" ]]; then
     fail "$label: no WM_TRANSIENT_FOR"
   elif ((parent != main)); then
     fail "$label: WM_TRANSIENT_FOR is $parent, not the main window $main"
   fi
-  xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "$label: _NET_WM_STATE lacks _NET_WM_STATE_MODAL"
+  has_property "$id" _NET_WM_STATE _NET_WM_STATE_MODAL || fail "$label: _NET_WM_STATE lacks _NET_WM_STATE_MODAL"
 }
 
 # The client windows from the bottom of the stack to its top, in decimal.
@@ -106,58 +139,70 @@ stacking() {
   xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' | xargs -n1 printf '%d\n'
 }
 
-# check_centred <label> <window id>: the frame, as the window manager drew it,
-# is centred; along a side it does not fit, it starts at the screen's edge.
+# is_above_main <window id>: of the two, the window is the higher in the stack.
+is_above_main() {
+  [[ $(stacking | grep -xE "$main|$(($1))" | tail -n1) == "$(($1))" ]]
+}
+
+# check_centred <label> <window id>: the frame, once the window manager has
+# placed it, is centred; along a side it does not fit, it starts at the screen's edge.
 check_centred() {
   local label=$1 id=$2
-  sleep 0.5  # let the window manager finish placing it
-  local info x y w h left right top bottom
-  info=$(xwininfo -id "$id")
-  x=$(awk '/Absolute upper-left X:/{print $NF}' <<<"$info")
-  y=$(awk '/Absolute upper-left Y:/{print $NF}' <<<"$info")
-  w=$(awk '/^ *Width:/{print $NF}' <<<"$info")
-  h=$(awk '/^ *Height:/{print $NF}' <<<"$info")
-  IFS=', ' read -r left right top bottom < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //')
-  local frame_x=$((x - left)) frame_y=$((y - top)) frame_w=$((w + left + right)) frame_h=$((h + top + bottom))
+  await "$kWaitSeconds" is_centred "$id"
+  local centred=$? x y w h left right top bottom
+  read -r x y w h left right top bottom < <(frame "$id")
   local want_x how_x want_y how_y
-  read -r want_x how_x < <(placed_along "$frame_w" "$screen_width")
-  read -r want_y how_y < <(placed_along "$frame_h" "$screen_height")
-  echo "$label: frame ${frame_w}x${frame_h} at $frame_x,$frame_y (extents $left,$right,$top,$bottom)" \
+  read -r want_x how_x want_y how_y < <(wanted_place "$w" "$h")
+  echo "$label: frame ${w}x${h} at $x,$y (extents $left,$right,$top,$bottom)" \
     "on ${screen_width}x${screen_height}; wanted $want_x,$want_y ($how_x, $how_y)"
-  ((frame_x >= 0 && frame_y >= 0)) || fail "$label: frame at $frame_x,$frame_y starts off the screen"
-  ((frame_x - want_x <= kSlack && want_x - frame_x <= kSlack && frame_y - want_y <= kSlack &&
-    want_y - frame_y <= kSlack)) || fail "$label: frame at $frame_x,$frame_y, expected $want_x,$want_y ($how_x, $how_y)"
+  ((centred == 0)) || fail "$label: frame at $x,$y, expected $want_x,$want_y ($how_x, $how_y)"
   import -window root "$out_dir/$run-$label.png" 2>/dev/null || true
+}
+
+# close_box <label> <box id> <key>: the key reaches the box, which closes,
+# and the main window has the keyboard again.
+close_box() {
+  local label=$1 id=$2 key=$3
+  await "$kWaitSeconds" has_focus "$id" || fail "$label: the window did not get the keyboard"
+  xdotool key "$key"
+  await "$kWaitSeconds" is_hidden "$id" || { fail "$label: $key did not close the window"; return 1; }
+  await "$kWaitSeconds" has_focus "$main" || { fail "$label: the main window did not get the keyboard back"; return 1; }
+}
+
+clipboard_holds() {
+  [[ "$(xclip -o -selection clipboard 2>/dev/null)" == "$1" ]]
 }
 
 # Pastes a text into the focused field from the clipboard, as Shift+Insert does.
 # xclip serves the clipboard until another owner takes it or the server ends.
+# The program fetches the text as it takes the key, before any later key.
 paste() {
   printf '%s' "$1" | xclip -selection clipboard
-  sleep 0.2
+  await "$kWaitSeconds" clipboard_holds "$1" || fail "the clipboard did not take \"$1\""
   xdotool key shift+Insert
-  sleep 0.1
 }
 
-XDG_RUNTIME_DIR=$work QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" >"$out_dir/$run.log" 2>&1 &
+without_locale XDG_RUNTIME_DIR="$work" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR="$scale" "$program" >"$out_dir/$run.log" 2>&1 &
 app=$!
-pids+=($app)
-main=$(new_window_titled "$kTitle") || die "no framed main window within ${kWaitSeconds}s (see $out_dir/$run.log)"
+pids+=("$app")
+new_window_titled "$kTitle" || die "no framed main window within ${kWaitSeconds}s (see $out_dir/e2e-wm.log)"
+main=$found_window
 check_centred main-window "$main"
+await "$kWaitSeconds" has_focus "$main" || die "the main window did not get the keyboard"
 ((main = main))
 
 # check_box_over_main <label> <title>: the box that has just opened stands over the main window;
-# then it is closed by Esc, which also closes one that was not found, so the next steps start as
-# they would, while the main window itself takes no Esc.
+# then Esc closes it. Esc also goes out when none was found, so that the next steps start as they
+# would, while the main window itself takes no Esc.
 check_box_over_main() {
-  local label=$1 title=$2 id
-  if id=$(new_window_titled "$title"); then
-    check_over_main "$label" "$id"
+  local label=$1 title=$2
+  if new_window_titled "$title" "$main"; then
+    check_over_main "$label" "$found_window"
+    close_box "$label" "$found_window" Escape
   else
     fail "$label: no window \"$title\" opened"
+    xdotool key Escape
   fi
-  xdotool key Escape
-  sleep 0.3
 }
 
 # The help key's box, then the warning prompt of Calculate with no input; it puts the focus into
@@ -174,24 +219,48 @@ paste "1e999"
 xdotool key --delay 30 Tab Tab 1 Tab Tab 1
 # From CT past its selector, round to the tab row, then the Calculate button.
 xdotool key --delay 30 Tab Tab Tab space
-report=$(new_window_titled "$kTitle" "$main") || fail "no failure report after a value beyond the double range"
-if [[ -n "${report:-}" ]]; then
+if new_window_titled "$kTitle" "$main"; then
+  report=$found_window
   check_centred failure-report "$report"
   check_over_main failure-report "$report"
-  xdotool key Return
-  sleep 0.3
+  close_box failure-report "$report" Return
+else
+  fail "no failure report after a value beyond the double range"
 fi
 
 # RT unreadable: the page's own plain message box. The Calculate button has the focus again.
 xdotool key --delay 30 Tab Tab Tab Tab
 paste "x"
 xdotool key --delay 30 shift+Tab shift+Tab shift+Tab shift+Tab space
-plain=$(new_window_titled "$kTitle" "$main") || fail "no plain message box for an unreadable text"
-if [[ -n "${plain:-}" ]]; then
+if new_window_titled "$kTitle" "$main"; then
+  plain=$found_window
   check_centred plain-message "$plain"
   check_over_main plain-message "$plain"
-  xdotool key Return
+  close_box plain-message "$plain" Return
+else
+  fail "no plain message box for an unreadable text"
 fi
+
+# Prints "<x> <y>", where the window's client area stands on the screen.
+place() {
+  local x y
+  read -r x y _ < <(geometry "$1")
+  echo "$x $y"
+}
+
+is_at() {
+  [[ "$(place "$1")" == "$2" ]]
+}
+
+# stays_above_main <window id>: still above after the window manager has had
+# time to answer a click; no event tells that it has chosen not to restack.
+stays_above_main() {
+  local look
+  for look in 1 2 3 4 5 6; do
+    is_above_main "$1" || return 1
+    sleep 0.05
+  done
+}
 
 # The reference windows, opened by their buttons: centred at the first opening,
 # scrolled to the bottom by the keyboard, closed by Alt+F4, and where the user
@@ -200,38 +269,33 @@ fi
 open_reference() {
   local label=$1 title=$2
   xdotool key space
-  local id
-  id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open"; return; }
+  new_window_titled "$title" || { fail "$label: the window \"$title\" did not open"; return; }
+  local id=$found_window
   check_centred "$label-top" "$id"
   check_over_main "$label" "$id"
-  # A click on the main window's title bar, which shows above the window, leaves the window on top.
-  local main_x main_y top
-  main_x=$(xwininfo -id "$main" | awk '/Absolute upper-left X:/{print $NF}')
-  main_y=$(xwininfo -id "$main" | awk '/Absolute upper-left Y:/{print $NF}')
-  top=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed 's/.*= //' | awk -F', ' '{print $3}')
-  xdotool mousemove $((main_x + 40)) $((main_y - top + 3)) click 1
-  sleep 0.3
-  local order
-  order=$(stacking | grep -nxE "$main|$((id))" | tr '\n' ' ')
-  [[ $(stacking | grep -xE "$main|$((id))" | tail -n1) == "$((id))" ]] ||
-    fail "$label: after a click on the main window it is above the window (stacking $order)"
-  import -window root "$out_dir/e2e-wm-$label-after-click.png" 2>/dev/null
+  await "$kWaitSeconds" has_focus "$id" || fail "$label: the window did not get the keyboard"
+  # A click on the main window's title bar, which shows beside the window, leaves the window on top.
+  local main_x main_y extents
+  read -r main_x main_y _ < <(geometry "$main")
+  read -r _ _ _ _ _ _ extents _ < <(frame "$main")
+  xdotool mousemove $((main_x + 40)) $((main_y - extents + 3)) click 1
+  stays_above_main "$id" || fail "$label: after a click on the main window it is below it (stacking $(stacking | tr '\n' ' '))"
+  import -window root "$out_dir/$run-$label-after-click.png" 2>/dev/null
+  await "$kWaitSeconds" has_focus "$id" || fail "$label: the window lost the keyboard to the main window"
+  local top
+  top=$(pixels "$id")
   xdotool key End
-  sleep 0.3
+  await "$kWaitSeconds" shows_other_than "$id" "$top" || fail "$label: End did not scroll the picture"
   import -window root "$out_dir/$run-$label-bottom.png" 2>/dev/null
   local before
-  before=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
-  xdotool key alt+F4
-  sleep 0.5
+  before=$(place "$id")
+  close_box "$label" "$id" alt+F4 || return
   xdotool key space  # the opening button has the focus again
-  id=$(new_window_titled "$title") || { fail "$label: the window \"$title\" did not open again"; return; }
-  sleep 0.5
-  local after
-  after=$(xwininfo -id "$id" | awk '/Absolute upper-left/{printf "%s ", $NF}')
-  [[ "$after" == "$before" ]] || fail "$label: reopened at $after, left at $before"
+  new_window_titled "$title" || { fail "$label: the window \"$title\" did not open again"; return; }
+  id=$found_window
+  await "$kWaitSeconds" is_at "$id" "$before" || fail "$label: reopened at $(place "$id"), left at $before"
   import -window root "$out_dir/$run-$label-reopened.png" 2>/dev/null
-  xdotool key alt+F4
-  sleep 0.5
+  close_box "$label-reopened" "$id" alt+F4
 }
 xdotool key --delay 50 shift+Tab Right Right Right Right shift+Tab
 open_reference colour-bands "色环电阻详解"
@@ -239,5 +303,5 @@ open_reference colour-bands "色环电阻详解"
 xdotool key --delay 50 Tab Right shift+Tab
 open_reference capacitor-basics "电容基础知识"
 
-kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/$run.log)"
+kill -0 "$app" 2>/dev/null || fail "the program ended during the test (see $out_dir/e2e-wm.log)"
 finish_checks "window manager on ${screen} at x${scale}"

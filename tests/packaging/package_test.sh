@@ -19,7 +19,7 @@ other_builds=("$@")
 readonly kVersion=1.2
 readonly kMetainfo=usr/share/metainfo/com.example.quenlor.metainfo.xml
 readonly kDesktopEntry=usr/share/applications/quenlor.desktop
-readonly kStartSeconds=3
+readonly kStartSeconds=20
 readonly kManPage=usr/share/man/man1/quenlor.1.gz
 readonly kChangelog=usr/share/doc/quenlor/changelog.gz
 readonly kCopyright=usr/share/doc/quenlor/copyright
@@ -58,7 +58,7 @@ control_field() {
 }
 
 for tool in git cmake cpack dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog desktop-file-validate appstreamcli \
-  readelf identify Xvfb timeout lintian man gzip sha256sum; do
+  readelf identify Xvfb timeout lintian man gzip sha256sum xdotool; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
 done
 expected_files | sort >"$work/expected"
@@ -270,6 +270,25 @@ runpath=$(readelf -d "$root/usr/bin/quenlor" | grep -E 'RPATH|RUNPATH')
 
 echo "== starting the installed and the packaged program"
 # Started from elsewhere, so that no file of the build or source tree is at hand.
+# It must show its main window and still run then.
+shows_window() {
+  "$1" &
+  local pid=$!
+  timeout "$kStartSeconds" xdotool search --sync --onlyvisible --name '^Quenlor V1\.2$' >/dev/null
+  local shown=$?
+  kill -0 "$pid" 2>/dev/null
+  local running=$?
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  ((shown == 0)) || echo "no main window within ${kStartSeconds}s"
+  ((running == 0)) || echo "the program had ended"
+  ((shown == 0 && running == 0))
+}
+export -f shows_window
+export kStartSeconds
+for program in "$root/usr/bin/quenlor" "$work/unpacked/usr/bin/quenlor"; do
+  (cd "$work" && "$top/scripts/with_xvfb.sh" bash -c 'shows_window "$1"' _ "$program") >"$work/run.log" 2>&1 ||
+    fail "$program did not start: $(cat "$work/run.log")"
 for program in "$root/usr/bin/quenlor" "$unpacked/usr/bin/quenlor"; do
   (cd "$work" && "$top/scripts/with_xvfb.sh" timeout "$kStartSeconds" "$program") >"$work/run.log" 2>&1
   status=$?

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
@@ -77,12 +78,15 @@ void closeBox(QWidget* modal, CloseBy close) {
 
 // Looks for a new modal box every few milliseconds while the action runs;
 // at once: whenever a modal loop waits for events, and no wait afterwards.
+// A modal window open before the action (a reference window) is not one of
+// its boxes, however soon the first look comes.
 std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy close, bool atOnce) {
     std::vector<SeenBox> seen;
+    const QPointer<QWidget> openBefore = QApplication::activeModalWidget();
     QWidget* handled = nullptr;
     const auto look = [&] {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == handled || !modal->isVisible()) return;
+        if (!modal || modal == handled || modal == openBefore || !modal->isVisible()) return;
         handled = modal;
         seen.push_back(read(modal));
         closeBox(modal, close);

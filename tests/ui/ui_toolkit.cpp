@@ -317,7 +317,7 @@ private slots:
 
     void showModalRunsUntilHidden() {
         bool wasModal = false;
-        QTimer::singleShot(10, [&] {
+        QTimer::singleShot(0, [&] {
             wasModal = QGuiApplication::modalWindow() == Form2->windowHandle();
             Form2->close();
         });
