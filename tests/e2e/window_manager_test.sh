@@ -248,8 +248,14 @@ place() {
   echo "$x $y"
 }
 
+# is_at <window id> "<x> <y>": the window stands there, to the slack a scale
+# factor leaves (the place is kept in the window's own pixels).
 is_at() {
-  [[ "$(place "$1")" == "$2" ]]
+  local x y want_x want_y slack=0
+  [[ "$scale" == 1 ]] || slack=$kSlack
+  read -r x y < <(place "$1")
+  read -r want_x want_y <<<"$2"
+  ((x - want_x <= slack && want_x - x <= slack && y - want_y <= slack && want_y - y <= slack))
 }
 
 # stays_above_main <window id>: still above after the window manager has had
