@@ -16,6 +16,7 @@ unset LANGUAGE
 # each test asks for what it tests.
 unset "${!QT_@}"
 "$top/scripts/deps.sh" --test
+"$top/scripts/check_format.sh"
 "$top/scripts/build.sh" "$top/build-sanitized" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZE_ALL=ON
 "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON
 # As a distributor builds it; the optimiser warns where the other builds do not.

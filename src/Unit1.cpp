@@ -65,22 +65,17 @@ void Tvorlek::WMHelp() {
                "About...", 0x40);
 }
 
-void Tvorlek::Edit3KeyPress(TEdit& sender, unsigned char& key) {
-    key = filtered(numtext::decimalFilter, sender, key);
-}
+void Tvorlek::Edit3KeyPress(TEdit& sender, unsigned char& key) { key = filtered(numtext::decimalFilter, sender, key); }
 
 void Tvorlek::Edit7KeyPress(TEdit& sender, unsigned char& key) {
     key = filtered(numtext::strandCountFilter, sender, key);
 }
 
-void Tvorlek::Edit21KeyPress(TEdit& sender, unsigned char& key) {
-    key = filtered(numtext::digitFilter, sender, key);
-}
+void Tvorlek::Edit21KeyPress(TEdit& sender, unsigned char& key) { key = filtered(numtext::digitFilter, sender, key); }
 
 void Tvorlek::Button1Click() {
     const std::string rt = Edit3->Text(), rd = Edit1->Text(), ct = Edit2->Text();
-    applyOutcome(calc::sg3525(
-        {rt, rd, ct, ComboBox3->ItemIndex(), ComboBox1->ItemIndex(), ComboBox2->ItemIndex()}));
+    applyOutcome(calc::sg3525({rt, rd, ct, ComboBox3->ItemIndex(), ComboBox1->ItemIndex(), ComboBox2->ItemIndex()}));
 }
 
 void Tvorlek::Button2Click() {
@@ -113,14 +108,10 @@ void Tvorlek::Button6Click() {
     Edit9->SetText("");
 }
 
-void Tvorlek::Button7Click() {
-    calculatePower(calc::kFindPowerGroup, *Edit10, *Edit11);
-}
+void Tvorlek::Button7Click() { calculatePower(calc::kFindPowerGroup, *Edit10, *Edit11); }
 
 // The lower group's Calculate computes as the upper one does, into its own result.
-void Tvorlek::Button3Click() {
-    calculatePower(calc::kSecondPowerGroup, *Edit13, *Edit14);
-}
+void Tvorlek::Button3Click() { calculatePower(calc::kSecondPowerGroup, *Edit13, *Edit14); }
 
 void Tvorlek::calculatePower(const calc::PowerGroup& group, const TEdit& voltage, const TEdit& resistance) {
     const std::string u = voltage.Text(), r = resistance.Text();
@@ -150,13 +141,9 @@ void Tvorlek::btn5Click() {
     applyOutcome(calc::capacitorCode(code));
 }
 
-void Tvorlek::btn3Click() {
-    Form3->ShowModal();
-}
+void Tvorlek::btn3Click() { Form3->ShowModal(); }
 
-void Tvorlek::btn4Click() {
-    Form2->ShowModal();
-}
+void Tvorlek::btn4Click() { Form2->ShowModal(); }
 
 TEdit& Tvorlek::field(const std::string& name) const {
     auto* edit = findChild<TEdit*>(QString::fromStdString(name));
@@ -171,9 +158,7 @@ void Tvorlek::applyOutcome(const calc::Outcome& outcome) {
     switch (stop.prompt) {
         case calc::Prompt::Warning: MessageBox(this, stop.text, "消息", 0x30); break;
         case calc::Prompt::Error: MessageBox(this, stop.text, "错误", 0x10); break;
-        case calc::Prompt::PlainMessageThenAbort:
-            ShowMessage(stop.text);
-            Abort();
+        case calc::Prompt::PlainMessageThenAbort: ShowMessage(stop.text); Abort();
     }
     for (const calc::Write& write : stop.afterPrompt) field(write.field).SetText(write.text);
     if (!stop.focus.empty()) field(stop.focus).SetFocus();

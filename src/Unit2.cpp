@@ -2,6 +2,4 @@
 
 TForm2* Form2 = nullptr;
 
-TForm2::TForm2(QWidget* parent) : TForm(parent) {
-    setupUi(this);
-}
+TForm2::TForm2(QWidget* parent) : TForm(parent) { setupUi(this); }

@@ -2,6 +2,4 @@
 
 TForm3* Form3 = nullptr;
 
-TForm3::TForm3(QWidget* parent) : TForm(parent) {
-    setupUi(this);
-}
+TForm3::TForm3(QWidget* parent) : TForm(parent) { setupUi(this); }

@@ -12,12 +12,11 @@
 
 namespace {
 
-const std::array<const char*, 10> kTypedTexts = {
-    "10", "3.3", "0.01", "4.7", "999999", "146.4129", "0.47", "100", "2.2", "15000"};
+const std::array<const char*, 10> kTypedTexts = {"10",       "3.3",  "0.01", "4.7", "999999",
+                                                 "146.4129", "0.47", "100",  "2.2", "15000"};
 
 const std::array<long double, 8> kResults = {
-    146.41288433382138L, 30.303030303030303L, 0.0033L, 1234.5678901234L,
-    99.99995L,            2.2L,               48.780487804878048L, 0.5L};
+    146.41288433382138L, 30.303030303030303L, 0.0033L, 1234.5678901234L, 99.99995L, 2.2L, 48.780487804878048L, 0.5L};
 
 void readDecimalOurs(benchmark::State& state) {
     numtext::setDecimalSeparator('.');

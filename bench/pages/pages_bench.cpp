@@ -66,16 +66,35 @@ std::vector<std::function<void()>> clicking(TButton* button) {
 std::vector<Calculation> calculations() {
     Tvorlek* v = vorlek;
     return {
-        {"sg3525", v->TabSheet1, {{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}},
-         {{v->ComboBox3, 1}, {v->ComboBox1, 0}, {v->ComboBox2, 1}}, clicking(v->Button1), v->Edit4, {"146.4129"}},
-        {"tl494", v->ts1, {{v->Edit16, "10"}, {v->Edit17, "1"}}, {{v->cbb1, 1}, {v->cbb2, 1}}, clicking(v->btn1),
-         v->Edit18, {"110.0000"}},
+        {"sg3525",
+         v->TabSheet1,
+         {{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}},
+         {{v->ComboBox3, 1}, {v->ComboBox1, 0}, {v->ComboBox2, 1}},
+         clicking(v->Button1),
+         v->Edit4,
+         {"146.4129"}},
+        {"tl494",
+         v->ts1,
+         {{v->Edit16, "10"}, {v->Edit17, "1"}},
+         {{v->cbb1, 1}, {v->cbb2, 1}},
+         clicking(v->btn1),
+         v->Edit18,
+         {"110.0000"}},
         {"wire", v->TabSheet2, {{v->Edit6, "1"}, {v->Edit7, "2"}}, {}, clicking(v->Button5), v->Edit9, {"1.5708"}},
-        {"power", v->TabSheet3, {{v->Edit10, "220"}, {v->Edit11, "1936"}}, {}, clicking(v->Button7), v->Edit12,
+        {"power",
+         v->TabSheet3,
+         {{v->Edit10, "220"}, {v->Edit11, "1936"}},
+         {},
+         clicking(v->Button7),
+         v->Edit12,
          {"25.00"}},
         // The multiplier band moves between 1k and 10k, so that every change writes anew.
-        {"resistor", v->ts2, {}, {{v->ComboBox4, 0}, {v->ComboBox5, 0}, {v->ComboBox6, 2}, {v->ComboBox7, 1}},
-         {[v] { press(v->ComboBox6, Qt::Key_Down); }, [v] { press(v->ComboBox6, Qt::Key_Up); }}, v->Edit25,
+        {"resistor",
+         v->ts2,
+         {},
+         {{v->ComboBox4, 0}, {v->ComboBox5, 0}, {v->ComboBox6, 2}, {v->ComboBox7, 1}},
+         {[v] { press(v->ComboBox6, Qt::Key_Down); }, [v] { press(v->ComboBox6, Qt::Key_Up); }},
+         v->Edit25,
          {"10000 ±5%", "1000 ±5%"}},
         {"capacitor", v->ts3, {{v->Edit21, "104"}}, {}, clicking(v->btn5), v->Edit24, {"100000"}},
     };
@@ -121,7 +140,8 @@ std::int64_t takeCalculations(int& argc, char** argv) {
     const char* flag = "--calculations=";
     int kept = 0;
     for (int at = 0; at < argc; ++at) {
-        if (std::strncmp(argv[at], flag, std::strlen(flag)) == 0) calculations = std::stoll(argv[at] + std::strlen(flag));
+        if (std::strncmp(argv[at], flag, std::strlen(flag)) == 0)
+            calculations = std::stoll(argv[at] + std::strlen(flag));
         else argv[kept++] = argv[at];
     }
     argc = kept;

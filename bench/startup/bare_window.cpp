@@ -4,9 +4,9 @@
 #include <QWidget>
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  QWidget window;
-  window.resize(487, 317);
-  window.show();
-  return app.exec();
+    QApplication app(argc, argv);
+    QWidget window;
+    window.resize(487, 317);
+    window.show();
+    return app.exec();
 }

@@ -4,10 +4,10 @@
 #include <string>
 
 struct StartupSample {
-  bool ok = false;
-  std::string error;
-  double seconds = 0;  // from just before fork to the first-paint byte
-  double peakRssMb = 0;
+    bool ok = false;
+    std::string error;
+    double seconds = 0;  // from just before fork to the first-paint byte
+    double peakRssMb = 0;
 };
 
 // platform: the Qt platform plugin, "offscreen" or "xcb" (which needs DISPLAY).

@@ -2,12 +2,12 @@
 // reports the first paint of a top-level window through it and ends the
 // process at once, so a timer outside sees how long start-up took.
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -15,37 +15,37 @@ constexpr const char* kProbeFdVariable = "QUENLOR_STARTUP_PROBE_FD";
 int probeFd = -1;
 
 [[noreturn]] void reportAndEnd() {
-  const char done = 'p';
-  // Nothing else can be done about a failed write: the timer outside sees EOF.
-  [[maybe_unused]] const ssize_t written = write(probeFd, &done, 1);
-  _exit(0);
+    const char done = 'p';
+    // Nothing else can be done about a failed write: the timer outside sees EOF.
+    [[maybe_unused]] const ssize_t written = write(probeFd, &done, 1);
+    _exit(0);
 }
 
 class FirstPaintProbe : public QObject {
- public:
-  using QObject::QObject;
+public:
+    using QObject::QObject;
 
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (!seen_ && event->type() == QEvent::Paint) {
-      const auto* widget = qobject_cast<QWidget*>(watched);
-      if (widget != nullptr && widget->isWindow()) {
-        seen_ = true;
-        // The paint pass and its flush to the screen finish before the next turn.
-        QTimer::singleShot(0, [] { reportAndEnd(); });
-      }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!seen_ && event->type() == QEvent::Paint) {
+            const auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget != nullptr && widget->isWindow()) {
+                seen_ = true;
+                // The paint pass and its flush to the screen finish before the next turn.
+                QTimer::singleShot(0, [] { reportAndEnd(); });
+            }
+        }
+        return false;
     }
-    return false;
-  }
 
- private:
-  bool seen_ = false;
+private:
+    bool seen_ = false;
 };
 
 void installProbe() {
-  const char* fd = std::getenv(kProbeFdVariable);
-  if (fd == nullptr) return;
-  probeFd = std::atoi(fd);
-  QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(QCoreApplication::instance()));
+    const char* fd = std::getenv(kProbeFdVariable);
+    if (fd == nullptr) return;
+    probeFd = std::atoi(fd);
+    QCoreApplication::instance()->installEventFilter(new FirstPaintProbe(QCoreApplication::instance()));
 }
 
 }  // namespace

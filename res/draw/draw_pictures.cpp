@@ -9,9 +9,9 @@
 namespace {
 
 struct Picture {
-  const char* name;
-  bool (*draw)(const QString& folder);
-  const char* folder = "pictures";  // inside the resource folder
+    const char* name;
+    bool (*draw)(const QString& folder);
+    const char* folder = "pictures";  // inside the resource folder
 };
 
 // New pictures go here, one line each.
@@ -32,19 +32,19 @@ constexpr Picture kPictures[] = {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-  // Fonts need a GUI application, but no display is needed to draw.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
-    return 2;
-  }
-  const QDir resources(QString::fromLocal8Bit(argv[1]));
-  int failures = 0;
-  for (const Picture& picture : kPictures) {
-    const bool ok = picture.draw(resources.filePath(QString::fromLatin1(picture.folder)));
-    std::printf("%s %s\n", ok ? "wrote " : "FAILED", picture.name);
-    if (!ok) ++failures;
-  }
-  return failures == 0 ? 0 : 1;
+    // Fonts need a GUI application, but no display is needed to draw.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <resource folder>\n", argv[0]);
+        return 2;
+    }
+    const QDir resources(QString::fromLocal8Bit(argv[1]));
+    int failures = 0;
+    for (const Picture& picture : kPictures) {
+        const bool ok = picture.draw(resources.filePath(QString::fromLatin1(picture.folder)));
+        std::printf("%s %s\n", ok ? "wrote " : "FAILED", picture.name);
+        if (!ok) ++failures;
+    }
+    return failures == 0 ? 0 : 1;
 }

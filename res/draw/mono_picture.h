@@ -9,9 +9,9 @@
 #include "formula_canvas.h"
 
 struct PictureLine {
-  enum Kind { Centred, Columns, Rule };
-  Kind kind = Centred;
-  std::vector<FormulaRow> cells;  // Centred: one; Columns: one per column
+    enum Kind { Centred, Columns, Rule };
+    Kind kind = Centred;
+    std::vector<FormulaRow> cells;  // Centred: one; Columns: one per column
 };
 
 inline PictureLine centred(FormulaRow row) { return {PictureLine::Centred, {std::move(row)}}; }
@@ -24,5 +24,4 @@ inline PictureLine rule() { return {PictureLine::Rule, {}}; }
 // Writes `<name>.bmp` of `size` and `<name>@2x.bmp` of twice the size, black on
 // white, with the largest text that fits both, its ink centred. Returns false if
 // a font is missing, even the smallest text does not fit or a file cannot be written.
-bool saveMonoPictures(const std::vector<PictureLine>& lines, QSize size, const QString& folder,
-                      const QString& name);
+bool saveMonoPictures(const std::vector<PictureLine>& lines, QSize size, const QString& folder, const QString& name);

@@ -7,5 +7,5 @@
 #include "pictures.h"
 
 bool drawProgramIcon(const QString& folder) {
-  return writeIcon16(drawProgramIconAt(32), QDir(folder).filePath(QStringLiteral("quenlor.ico")));
+    return writeIcon16(drawProgramIconAt(32), QDir(folder).filePath(QStringLiteral("quenlor.ico")));
 }

@@ -16,9 +16,9 @@
 #include <vector>
 
 struct TextStyle {
-  int pixelSize = 12;
-  bool bold = false;
-  QColor colour = Qt::black;
+    int pixelSize = 12;
+    bool bold = false;
+    QColor colour = Qt::black;
 };
 
 inline const TextStyle kBodyText{};
@@ -36,52 +36,52 @@ void drawReferenceText(QPainter& painter, const QRectF& box, int alignment, cons
                        const TextStyle& style);
 
 struct Table {
-  enum Heads { FirstRow, FirstColumn };
-  Heads heads = FirstRow;  // which cells stand on grey
-  std::vector<int> columnWidths;
-  std::vector<QStringList> rows;
+    enum Heads { FirstRow, FirstColumn };
+    Heads heads = FirstRow;  // which cells stand on grey
+    std::vector<int> columnWidths;
+    std::vector<QStringList> rows;
 };
 
 class ReferencePage {
- public:
-  static constexpr int kMargin = 10;
-  static constexpr int kLeading = 5;  // between the lines of a paragraph
-  static constexpr int kIndent = 12;   // one character of body text
+public:
+    static constexpr int kMargin = 10;
+    static constexpr int kLeading = 5;  // between the lines of a paragraph
+    static constexpr int kIndent = 12;  // one character of body text
 
-  ReferencePage(QSize size, int scale);
+    ReferencePage(QSize size, int scale);
 
-  // Draws in the page's own pixels, whatever its scale.
-  QPainter& painter() { return painter_; }
-  int left() const { return kMargin; }
-  int right() const { return size_.width() - kMargin; }
-  int top() const { return top_; }
-  void skip(int pixels) { top_ += pixels; }
+    // Draws in the page's own pixels, whatever its scale.
+    QPainter& painter() { return painter_; }
+    int left() const { return kMargin; }
+    int right() const { return size_.width() - kMargin; }
+    int top() const { return top_; }
+    void skip(int pixels) { top_ += pixels; }
 
-  // Takes the next line's box, from `indent` to the right margin, and moves below it.
-  QRect takeLine(const TextStyle& style = kBodyText, int indent = 0);
-  // Takes a box of the full picture width, margins included.
-  QRect takeBand(int height);
+    // Takes the next line's box, from `indent` to the right margin, and moves below it.
+    QRect takeLine(const TextStyle& style = kBodyText, int indent = 0);
+    // Takes a box of the full picture width, margins included.
+    QRect takeBand(int height);
 
-  void text(const QRect& box, int alignment, const QString& text, const TextStyle& style = kBodyText);
-  void line(const QString& text, const TextStyle& style = kBodyText, int indent = 0);
-  void centredLine(const QString& text, const TextStyle& style);
-  // Breaks `text` into lines between `indent` and `rightEdge` (the right margin when 0).
-  void paragraph(const QString& text, int indent = 0, int rightEdge = 0);
-  // Centred between the margins; cells are centred in their columns.
-  void table(const Table& table, int rowHeight);
+    void text(const QRect& box, int alignment, const QString& text, const TextStyle& style = kBodyText);
+    void line(const QString& text, const TextStyle& style = kBodyText, int indent = 0);
+    void centredLine(const QString& text, const TextStyle& style);
+    // Breaks `text` into lines between `indent` and `rightEdge` (the right margin when 0).
+    void paragraph(const QString& text, int indent = 0, int rightEdge = 0);
+    // Centred between the margins; cells are centred in their columns.
+    void table(const Table& table, int rowHeight);
 
-  // Returns false, saying why on stderr, if anything ran past the page.
-  bool save(const QString& path);
+    // Returns false, saying why on stderr, if anything ran past the page.
+    bool save(const QString& path);
 
- private:
-  void check(bool fits, const QString& what);
+private:
+    void check(bool fits, const QString& what);
 
-  QSize size_;
-  int scale_;
-  QImage image_;
-  QPainter painter_;
-  int top_ = kMargin;
-  QString overflow_;
+    QSize size_;
+    int scale_;
+    QImage image_;
+    QPainter painter_;
+    int top_ = kMargin;
+    QString overflow_;
 };
 
 // Draws the page with `content` at its size into `<name>.jpg` and at twice its

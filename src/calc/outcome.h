@@ -10,9 +10,9 @@
 namespace calc {
 
 enum class Prompt {
-    Warning,                 // caption "消息", warning icon
-    Error,                   // caption "错误", error icon
-    PlainMessageThenAbort,   // plain message box, then the silent failure
+    Warning,                // caption "消息", warning icon
+    Error,                  // caption "错误", error icon
+    PlainMessageThenAbort,  // plain message box, then the silent failure
 };
 
 // One field text to set; an empty text empties the field.
@@ -35,8 +35,7 @@ struct Outcome {
     std::optional<Stop> stop;
 
     static Outcome results(std::vector<Write> writes) { return {std::move(writes), std::nullopt}; }
-    static Outcome stopWith(Prompt prompt, std::string text, std::string focus,
-                            std::vector<Write> afterPrompt = {}) {
+    static Outcome stopWith(Prompt prompt, std::string text, std::string focus, std::vector<Write> afterPrompt = {}) {
         return {{}, Stop{prompt, std::move(text), std::move(focus), std::move(afterPrompt)}};
     }
 };

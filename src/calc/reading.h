@@ -3,8 +3,8 @@
 // the unit selectors and the two results of the oscillator pages.
 
 #include <string>
-#include <utility>
 #include <string_view>
+#include <utility>
 
 #include "numtext/fpenv.h"
 #include "numtext/numtext.h"
@@ -14,9 +14,7 @@
 namespace calc::detail {
 
 // A decimal text as the pages hold it: a double (beyond its range: EOverflow).
-inline double readDouble(std::string_view text) {
-    return fpenv::toDouble(numtext::readDecimal(text));
-}
+inline double readDouble(std::string_view text) { return fpenv::toDouble(numtext::readDecimal(text)); }
 
 inline long double ohmFactor(int position) { return unitFactor(kOhmUnits, position); }
 inline long double picofaradFactor(int position) { return unitFactor(kPicofaradUnits, position); }

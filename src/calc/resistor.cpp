@@ -13,8 +13,7 @@ namespace calc {
 namespace {
 
 // Tolerance texts by the position of the tolerance selector.
-constexpr std::array<std::string_view, 7> kToleranceTexts{
-    "±10%", "±5%", "±2%", "±1%", "±0.5%", "±0.2%", "±0.1%"};
+constexpr std::array<std::string_view, 7> kToleranceTexts{"±10%", "±5%", "±2%", "±1%", "±0.5%", "±0.2%", "±0.1%"};
 constexpr std::string_view kNoToleranceText = "±20%";  // no entry chosen
 
 // Highest multiplier still shown in ohms; above it the value is shown in kilo-ohms.
@@ -39,9 +38,7 @@ std::string_view toleranceText(int position) {
 
 // The first-digit list starts at "1", so its position is one below the digit;
 // no entry (-1) makes the digit 0.
-std::string firstDigitText(int position) {
-    return numtext::writeInteger(std::int64_t{position} + 1);
-}
+std::string firstDigitText(int position) { return numtext::writeInteger(std::int64_t{position} + 1); }
 
 // digits x 10^power in 32-bit arithmetic, held as a double; a power of 0 or
 // less gives x 1. Wraps like 32-bit arithmetic instead of overflowing; after
@@ -54,16 +51,14 @@ double timesPowerOfTen(std::int32_t digits, int power) {
     return static_cast<double>(static_cast<std::int32_t>(value));
 }
 
-long double inThousands(double value) {
-    return static_cast<long double>(value) / kThousand;
-}
+long double inThousands(double value) { return static_cast<long double>(value) / kThousand; }
 
 std::string withTolerance(const std::string& number, std::string_view tolerance) {
     return number + " " + std::string(tolerance);
 }
 
-Outcome groupResults(const GroupFields& fields, const std::string& digitText, int multiplier,
-                     int tolerancePosition, int ohmRuleLimit) {
+Outcome groupResults(const GroupFields& fields, const std::string& digitText, int multiplier, int tolerancePosition,
+                     int ohmRuleLimit) {
     const std::int32_t digits = numtext::readInteger(digitText);
     const std::string_view tolerance = toleranceText(tolerancePosition);
 
@@ -89,15 +84,13 @@ Outcome groupResults(const GroupFields& fields, const std::string& digitText, in
 // fails to read as an integer before anything is written.
 Outcome fourBand(const FourBandInput& input) {
     const std::string digitText = firstDigitText(input.first) + numtext::writeInteger(input.second);
-    return groupResults(kFourBandFields, digitText, input.multiplier, input.tolerance,
-                        kFourBandOhmRuleLimit);
+    return groupResults(kFourBandFields, digitText, input.multiplier, input.tolerance, kFourBandOhmRuleLimit);
 }
 
 Outcome fiveBand(const FiveBandInput& input) {
-    const std::string digitText = firstDigitText(input.first) + numtext::writeInteger(input.second) +
-                                  numtext::writeInteger(input.third);
-    return groupResults(kFiveBandFields, digitText, input.multiplier, input.tolerance,
-                        kFiveBandOhmRuleLimit);
+    const std::string digitText =
+        firstDigitText(input.first) + numtext::writeInteger(input.second) + numtext::writeInteger(input.third);
+    return groupResults(kFiveBandFields, digitText, input.multiplier, input.tolerance, kFiveBandOhmRuleLimit);
 }
 
 }  // namespace calc

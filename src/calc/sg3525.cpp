@@ -36,8 +36,7 @@ Outcome sg3525(const Sg3525Input& input) {
             (void)numtext::readDecimal(text);
         }
     } catch (const Exception& failure) {
-        return Outcome::stopWith(Prompt::PlainMessageThenAbort,
-                                 "输入值无效!\r\r" + failure.message(), "");
+        return Outcome::stopWith(Prompt::PlainMessageThenAbort, "输入值无效!\r\r" + failure.message(), "");
     }
 
     double rt = readDouble(input.rt);

@@ -44,8 +44,8 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // The number as significant digits times a power of ten.
 struct DecimalForm {
     bool negative = false;
-    std::string digits;           // no leading or trailing zeros; empty for 0
-    std::int64_t exponent = 0;    // of the last digit
+    std::string digits;         // no leading or trailing zeros; empty for 0
+    std::int64_t exponent = 0;  // of the last digit
 };
 
 bool parse(std::string_view text, char separator, DecimalForm& form) {
@@ -123,8 +123,7 @@ locale_t cLocale() {
 
 long double correctlyRounded(const DecimalForm& form) {
     const auto exponent = form.exponent;
-    if (form.digits.size() <= kFastPathDigits && exponent >= -kFastPathPowers &&
-        exponent <= kFastPathPowers) {
+    if (form.digits.size() <= kFastPathDigits && exponent >= -kFastPathPowers && exponent <= kFastPathPowers) {
         std::uint64_t significand = 0;
         for (char c : form.digits) {
             significand = significand * 10 + static_cast<std::uint64_t>(c - '0');
@@ -137,8 +136,7 @@ long double correctlyRounded(const DecimalForm& form) {
     std::string normalised = form.digits;
     normalised.push_back('e');
     std::array<char, 24> exponentText{};
-    const auto written =
-        std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+    const auto written = std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     normalised.append(exponentText.data(), written.ptr);
     return strtold_l(normalised.c_str(), nullptr, cLocale());
 }

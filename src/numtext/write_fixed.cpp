@@ -12,12 +12,11 @@ namespace numtext {
 
 namespace {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "the conversions rely on the x87 extended format");
+static_assert(std::numeric_limits<long double>::digits == 64, "the conversions rely on the x87 extended format");
 
 constexpr int kShownDigits = 18;
 constexpr int kGeneratedDigits = kShownDigits + 1;  // one more to round on
-constexpr int kMaxDecimals = 64;                     // beyond any page's need
+constexpr int kMaxDecimals = 64;                    // beyond any page's need
 // Exponent form: the power of ten is padded to N digits up to this N.
 constexpr int kMaxPaddedExponentDecimals = 4;
 constexpr int kExtendedExponentBias = 16383;
@@ -235,11 +234,10 @@ std::string fixedForm(const Leading& shown, bool negative, int decimals, char se
     int length = 1;
     units[0] = '0';
     for (int i = 0; i < keptCount; ++i) {
-        units[static_cast<std::size_t>(length++)] =
-            i < kShownDigits ? shown.digits[static_cast<std::size_t>(i)] : '0';
+        units[static_cast<std::size_t>(length++)] = i < kShownDigits ? shown.digits[static_cast<std::size_t>(i)] : '0';
     }
-    const bool roundUp = keptCount >= 0 && keptCount < kShownDigits &&
-                         shown.digits[static_cast<std::size_t>(keptCount)] >= '5';
+    const bool roundUp =
+        keptCount >= 0 && keptCount < kShownDigits && shown.digits[static_cast<std::size_t>(keptCount)] >= '5';
     if (roundUp) {
         int i = length - 1;
         for (; units[static_cast<std::size_t>(i)] == '9'; --i) {

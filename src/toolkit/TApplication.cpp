@@ -1,5 +1,7 @@
 #include "toolkit/TApplication.h"
 
+#include <langinfo.h>
+#include <qpa/qplatformfontdatabase.h>
 #include <QFont>
 #include <QFontDatabase>
 #include <QIcon>
@@ -8,8 +10,6 @@
 #include <QStyleFactory>
 #include <clocale>
 #include <cstring>
-#include <langinfo.h>
-#include <qpa/qplatformfontdatabase.h>
 
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
@@ -37,8 +37,7 @@ const QString kFormTextFace = QStringLiteral("WenQuanYi Zen Hei");
 void substituteFonts() {
     if (QFontDatabase::families().contains(kFormTextFace))
         QPlatformFontDatabase::registerAliasToFontFamily(kFormTextFace, kFormTextFamily);
-    else
-        QFont::insertSubstitutions(kFormTextFamily, {kFormTextFace});
+    else QFont::insertSubstitutions(kFormTextFamily, {kFormTextFace});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("DejaVu Sans"), kFormTextFace});
 }
 
@@ -66,9 +65,7 @@ void takeUtf8CharacterType() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
-void takeDecimalSeparator() {
-    numtext::setDecimalSeparator(numtext::separatorFromEnvironment());
-}
+void takeDecimalSeparator() { numtext::setDecimalSeparator(numtext::separatorFromEnvironment()); }
 
 }  // namespace
 
@@ -98,18 +95,14 @@ TApplication::FormTextFontAsDefault::FormTextFontAsDefault() : saved_(QApplicati
     QApplication::setFont(formText);
 }
 
-TApplication::FormTextFontAsDefault::~FormTextFontAsDefault() {
-    QApplication::setFont(saved_);
-}
+TApplication::FormTextFontAsDefault::~FormTextFontAsDefault() { QApplication::setFont(saved_); }
 
 TApplication::~TApplication() {
     while (!forms_.empty()) forms_.pop_back();
     if (Application == this) Application = nullptr;
 }
 
-void TApplication::SetTitle(std::string title) {
-    title_ = std::move(title);
-}
+void TApplication::SetTitle(std::string title) { title_ = std::move(title); }
 
 void TApplication::adopt(TForm* form) {
     forms_.emplace_back(form);

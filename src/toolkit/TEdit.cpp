@@ -22,9 +22,9 @@ constexpr QChar kBlank = QLatin1Char(' ');
 // The same key as a command: without its text, so the line edit can insert
 // nothing that has not passed OnKeyPress.
 QKeyEvent withoutText(const QKeyEvent& event) {
-    return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(),
-                     event.nativeVirtualKey(), event.nativeModifiers(), QString(), event.isAutoRepeat(),
-                     static_cast<quint16>(event.count()), event.device());
+    return QKeyEvent(event.type(), event.key(), event.modifiers(), event.nativeScanCode(), event.nativeVirtualKey(),
+                     event.nativeModifiers(), QString(), event.isAutoRepeat(), static_cast<quint16>(event.count()),
+                     event.device());
 }
 
 // The text before the first line break (CR or LF); all of it when there is none.
@@ -39,21 +39,13 @@ QString firstLine(const QString& text) {
 
 TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
-std::string TEdit::Text() const {
-    return text().toStdString();
-}
+std::string TEdit::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) {
-    setText(QString::fromStdString(text));
-}
+void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
 
-int TEdit::SelStart() const {
-    return hasSelectedText() ? selectionStart() : cursorPosition();
-}
+int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
-int TEdit::SelLength() const {
-    return hasSelectedText() ? selectionLength() : 0;
-}
+int TEdit::SelLength() const { return hasSelectedText() ? selectionLength() : 0; }
 
 void TEdit::SetFocus() {
     // Selected here, not on the focus event: after a modal box the window's
@@ -62,9 +54,7 @@ void TEdit::SetFocus() {
     setFocus(Qt::OtherFocusReason);
 }
 
-QColor TEdit::Color() const {
-    return palette().color(QPalette::Base);
-}
+QColor TEdit::Color() const { return palette().color(QPalette::Base); }
 
 void TEdit::setColor(const QColor& color) {
     QPalette colours = palette();
@@ -161,8 +151,8 @@ void TEdit::inputMethodEvent(QInputMethodEvent* event) {
 void TEdit::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     QLineEdit::focusInEvent(event);
-    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-        reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason)
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason ||
+        reason == Qt::OtherFocusReason)
         selectAll();
 }
 

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr Qt::WindowFlags kTitleBar = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                      Qt::WindowCloseButtonHint;
+constexpr Qt::WindowFlags kTitleBar =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 }  // namespace
 
@@ -29,13 +29,9 @@ void TForm::MakeSecondary() {
     setWindowFlags(Qt::Dialog | kTitleBar);
 }
 
-std::string TForm::Caption() const {
-    return windowTitle().toStdString();
-}
+std::string TForm::Caption() const { return windowTitle().toStdString(); }
 
-void TForm::SetCaption(const std::string& caption) {
-    setWindowTitle(QString::fromStdString(caption));
-}
+void TForm::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
 
 void TForm::SetOnHelp(std::function<void()> handler) {
     // Only while this window is the active one: not in another window, not under a modal box.

@@ -7,9 +7,9 @@
 #include <QString>
 #include <QWidget>
 
-#include "toolkit/design_density.h"
 #include <functional>
 #include <string>
+#include "toolkit/design_density.h"
 
 // A text of a window description, as the description gives it.
 inline QString DescriptionText(const char* text, const char* /*disambiguation*/ = nullptr) {

@@ -5,8 +5,7 @@
 
 #include "toolkit/picture_file.h"
 
-TImage::TImage(QWidget* parent) : QWidget(parent) {
-}
+TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::setPicture(const QString& source) {
     source_ = source;
@@ -53,16 +52,30 @@ void TImage::readPicture() const {
     prepareShown();
 }
 
-void TImage::setCenter(bool on) { center_ = on; update(); }
-void TImage::setProportional(bool on) { proportional_ = on; update(); }
-void TImage::setStretch(bool on) { stretch_ = on; update(); }
-void TImage::setTransparent(bool on) { transparent_ = on; refresh(); }
-void TImage::setAutoSize(bool on) { autoSize_ = on; refresh(); }
+void TImage::setCenter(bool on) {
+    center_ = on;
+    update();
+}
+void TImage::setProportional(bool on) {
+    proportional_ = on;
+    update();
+}
+void TImage::setStretch(bool on) {
+    stretch_ = on;
+    update();
+}
+void TImage::setTransparent(bool on) {
+    transparent_ = on;
+    refresh();
+}
+void TImage::setAutoSize(bool on) {
+    autoSize_ = on;
+    refresh();
+}
 
 void TImage::prepareShown() const {
     shown_ = original_;
-    if (transparent_ && !shown_.isNull())
-        shown_.setMask(shown_.createMaskFromColor(Qt::white, Qt::MaskInColor));
+    if (transparent_ && !shown_.isNull()) shown_.setMask(shown_.createMaskFromColor(Qt::white, Qt::MaskInColor));
 }
 
 void TImage::refresh() {

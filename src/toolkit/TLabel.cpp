@@ -41,13 +41,9 @@ TLabel::TLabel(QWidget* parent) : QLabel(parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-std::string TLabel::Caption() const {
-    return text().toStdString();
-}
+std::string TLabel::Caption() const { return text().toStdString(); }
 
-void TLabel::SetCaption(const std::string& caption) {
-    setText(QString::fromStdString(caption));
-}
+void TLabel::SetCaption(const std::string& caption) { setText(QString::fromStdString(caption)); }
 
 void TLabel::setText(const QString& text) {
     QLabel::setText(text);
@@ -76,13 +72,9 @@ void TLabel::fitText() {
     if (alignment().testFlag(Qt::AlignRight)) move(rightEdge - width(), y());
 }
 
-QColor TLabel::Color() const {
-    return palette().color(QPalette::Window);
-}
+QColor TLabel::Color() const { return palette().color(QPalette::Window); }
 
-void TLabel::setColor(const QColor& color) {
-    SetBackgroundColour(*this, color);
-}
+void TLabel::setColor(const QColor& color) { SetBackgroundColour(*this, color); }
 
 void TLabel::setAutoSize(bool autoSize) {
     autoSize_ = autoSize;

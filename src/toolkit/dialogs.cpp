@@ -2,10 +2,10 @@
 
 #include <QApplication>
 #include <QGridLayout>
-#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
@@ -62,8 +62,8 @@ protected:
 
 int ExecModal(QDialog& box) {
     // A message box has a close button only: minimised, it would leave the program blocked.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     const int result = box.exec();
@@ -71,8 +71,7 @@ int ExecModal(QDialog& box) {
     return result;
 }
 
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               unsigned flags) {
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
     SystemBox box(iconFromFlags(flags), ScreenText(caption), ScreenText(text), owner);
     // The system's boxes say "OK", also where Qt's own texts are Chinese.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
@@ -87,6 +86,4 @@ void ShowMessage(const std::string& text) {
     ExecModal(box);
 }
 
-void Abort() {
-    throw EAbort();
-}
+void Abort() { throw EAbort(); }

@@ -16,8 +16,7 @@ int ExecModal(QDialog& box);
 
 // System-style box modal to its owner: caption, text, the icon named by the
 // flags (0x10 error, 0x30 warning, 0x40 information) and one OK button.
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption,
-               unsigned flags);
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags);
 
 // The plain message box: application title, no icon, one OK button that Enter
 // and Esc also press; sized to its text, centred on the screen.

@@ -1,5 +1,6 @@
 #include "toolkit/display_check.h"
 
+#include <wayland-client-core.h>
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
@@ -11,7 +12,6 @@
 #include <memory>
 #include <utility>
 #include <vector>
-#include <wayland-client-core.h>
 
 namespace {
 
@@ -26,9 +26,7 @@ std::unique_ptr<std::vector<HeldMessage>> held;
 // The Wayland client library's own lines, said while Qt tries to connect.
 std::unique_ptr<std::vector<std::string>> heldWaylandLines;
 
-void toStandardError(const char* format, va_list arguments) {
-    std::vfprintf(stderr, format, arguments);
-}
+void toStandardError(const char* format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
 
 void holdWaylandLine(const char* format, va_list arguments) {
     if (!heldWaylandLines) return toStandardError(format, arguments);

@@ -10,8 +10,7 @@ constexpr unsigned kErrorIcon = 0x10;
 }  // namespace
 
 std::string WithFullStop(std::string text) {
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
-        text += '.';
+    if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
     return text;
 }
 

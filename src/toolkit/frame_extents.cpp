@@ -42,7 +42,8 @@ std::optional<QMargins> extentsProperty(xcb_connection_t* connection, xcb_window
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     std::optional<QMargins> extents;
-    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 && xcb_get_property_value_length(reply) == 16) {
+    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
+        xcb_get_property_value_length(reply) == 16) {
         const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
         extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
     }

@@ -14,17 +14,13 @@ std::uint32_t littleEndian(const QByteArray& data, qsizetype at, int bytes) {
     for (int byte = bytes - 1; byte >= 0; --byte) value = (value << 8) | static_cast<unsigned char>(data.at(at + byte));
     return value;
 }
-std::uint32_t u32(const QByteArray& data, qsizetype at) {
-    return littleEndian(data, at, 4);
-}
+std::uint32_t u32(const QByteArray& data, qsizetype at) { return littleEndian(data, at, 4); }
 std::uint16_t u16(const QByteArray& data, qsizetype at) {
     return static_cast<std::uint16_t>(littleEndian(data, at, 2));
 }
 
 // Bytes in a bitmap row: rows are padded to whole 32-bit words.
-qsizetype rowBytes(int width, int bits) {
-    return ((qsizetype(width) * bits + 31) / 32) * 4;
-}
+qsizetype rowBytes(int width, int bits) { return ((qsizetype(width) * bits + 31) / 32) * 4; }
 
 }  // namespace
 

@@ -29,9 +29,7 @@ struct Failure {
 };
 static_assert(std::is_standard_layout_v<Failure>);
 
-Failure& failureOf(j_common_ptr info) {
-    return *reinterpret_cast<Failure*>(info->err);
-}
+Failure& failureOf(j_common_ptr info) { return *reinterpret_cast<Failure*>(info->err); }
 
 [[noreturn]] void refuse(Failure& failure, const char* why) {
     std::snprintf(failure.message, sizeof failure.message, "%s", why);
@@ -105,8 +103,7 @@ bool decompressInto(Decompression& d, std::span<unsigned char> rgb) {
     while (d.info.output_scanline < d.info.output_height) {
         JSAMPROW row = rgb.data() + stride * d.info.output_scanline;
         // Only a suspending data source reads no line, and the memory source never suspends.
-        if (jpeg_read_scanlines(&d.info, &row, 1) != 1)
-            refuse(d.failure, "JPEG data source suspended");
+        if (jpeg_read_scanlines(&d.info, &row, 1) != 1) refuse(d.failure, "JPEG data source suspended");
     }
     jpeg_finish_decompress(&d.info);
     return true;

@@ -13,9 +13,7 @@
 
 namespace {
 
-QByteArray formatOf(const QString& path) {
-    return QFileInfo(path).suffix().toLower().toLatin1();
-}
+QByteArray formatOf(const QString& path) { return QFileInfo(path).suffix().toLower().toLatin1(); }
 
 bool isJpeg(const QString& path) {
     const QByteArray format = formatOf(path);
@@ -88,6 +86,7 @@ QSize ReadPictureSize(const QString& path) {
 
 QString DoubleSizePicture(const QString& path) {
     const QFileInfo file(path);
-    const QString twice = file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
+    const QString twice =
+        file.path() + QLatin1Char('/') + file.completeBaseName() + QStringLiteral("@2x.") + file.suffix();
     return QFile::exists(twice) ? twice : QString();
 }

@@ -24,9 +24,7 @@ QRect screenArea() {
 }  // namespace
 
 PlainMessage::PlainMessage(const QString& text, QWidget* parent)
-    : QDialog(parent),
-      label_(new QLabel(this)),
-      ok_(new QPushButton(QStringLiteral("OK"), this)) {
+    : QDialog(parent), label_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
     setWindowTitle(QString::fromStdString(Application ? Application->Title() : std::string()));
     setWindowModality(Qt::ApplicationModal);
 
@@ -35,8 +33,7 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     label_->setText(text);
     // The text block is as wide as the text needs, at most half the screen.
     const int widest = screenArea().width() / 2;
-    const QRect block = QFontMetrics(label_->font())
-                            .boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
+    const QRect block = QFontMetrics(label_->font()).boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
     const int captionWidth = CaptionWidth(windowTitle()) - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
     label_->setFixedWidth(std::max({block.width(), 1, captionWidth}));
 
@@ -56,6 +53,4 @@ void PlainMessage::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-QString PlainMessage::text() const {
-    return label_->text();
-}
+QString PlainMessage::text() const { return label_->text(); }

@@ -12,9 +12,7 @@ constexpr unsigned char kEnter = 13;
 constexpr unsigned char kEscape = 27;
 constexpr unsigned char kDelete = 127;
 
-KeyTyping controlCode(unsigned char code) {
-    return {KeyTyping::ControlCode, code, {}};
-}
+KeyTyping controlCode(unsigned char code) { return {KeyTyping::ControlCode, code, {}}; }
 
 // On Windows the Control key types a control code, which no event text here
 // reliably carries; derive it from the key.
@@ -35,8 +33,7 @@ bool insertsText(const QKeyEvent& event) {
     const QChar first = text.front();
     if (first.category() == QChar::Other_Format) return true;
     const Qt::KeyboardModifiers modifiers = event.modifiers();
-    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
-        return false;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) return false;
     if (first.isPrint() || first.category() == QChar::Other_PrivateUse) return true;
     return first.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
 }

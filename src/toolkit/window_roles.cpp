@@ -1,5 +1,7 @@
 #include "toolkit/window_roles.h"
 
+#include <qpa/qplatformnativeinterface.h>
+#include <wayland-client-core.h>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -8,8 +10,6 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <qpa/qplatformnativeinterface.h>
-#include <wayland-client-core.h>
 
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"

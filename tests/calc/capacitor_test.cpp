@@ -68,8 +68,14 @@ TEST(CapacitorCode, PastedCharactersThatAreNotDigits) {
         {"Chinese character first, quoted intact", "中12", notAnInteger("中")},
         {"Chinese character second", "1中2", notAnInteger("1中")},
         {"Chinese character third", "12中", notAnInteger("中")},
-        {"four-byte character", "1\xF0\x9F\x98\x80" "2", notAnInteger("1\xF0\x9F\x98\x80")},
-        {"stray byte is a character of its own", "1\xFF" "2", notAnInteger("1\xFF")},
+        {"four-byte character",
+         "1\xF0\x9F\x98\x80"
+         "2",
+         notAnInteger("1\xF0\x9F\x98\x80")},
+        {"stray byte is a character of its own",
+         "1\xFF"
+         "2",
+         notAnInteger("1\xFF")},
         {"cut-off sequence at the end", "12\xE4\xB8", notAnInteger("\xE4")},
     };
     for (const Row& row : rows) check(row);

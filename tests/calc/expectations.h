@@ -15,9 +15,7 @@
 
 namespace calc {
 
-inline void PrintTo(const Write& write, std::ostream* os) {
-    *os << write.field << " := \"" << write.text << '"';
-}
+inline void PrintTo(const Write& write, std::ostream* os) { *os << write.field << " := \"" << write.text << '"'; }
 
 inline void PrintTo(const Stop& stop, std::ostream* os) {
     const char* kinds[] = {"Warning", "Error", "PlainMessageThenAbort"};
@@ -57,14 +55,11 @@ struct Expected {
     std::string message;
 };
 
-inline Expected writes(std::vector<calc::Write> texts) {
-    return {std::move(texts), std::nullopt, std::nullopt, {}};
-}
+inline Expected writes(std::vector<calc::Write> texts) { return {std::move(texts), std::nullopt, std::nullopt, {}}; }
 
 inline Expected prompt(calc::Prompt kind, std::string text, std::string focus,
                        std::vector<calc::Write> afterPrompt = {}) {
-    return {{}, calc::Stop{kind, std::move(text), std::move(focus), std::move(afterPrompt)},
-            std::nullopt, {}};
+    return {{}, calc::Stop{kind, std::move(text), std::move(focus), std::move(afterPrompt)}, std::nullopt, {}};
 }
 
 inline Expected warning(std::string text, std::string focus, std::vector<calc::Write> afterPrompt = {}) {
@@ -75,9 +70,7 @@ inline Expected error(std::string text, std::string focus) {
     return prompt(calc::Prompt::Error, std::move(text), std::move(focus));
 }
 
-inline Expected fails(Failure failure, std::string message) {
-    return {{}, std::nullopt, failure, std::move(message)};
-}
+inline Expected fails(Failure failure, std::string message) { return {{}, std::nullopt, failure, std::move(message)}; }
 
 inline Expected notAFloat(const std::string& text) {
     return fails(Failure::Convert, "'" + text + "' is not a valid floating point value");
@@ -107,9 +100,8 @@ void expectOutcome(Run run, const Expected& expected) {
         return;
     }
     if (expected.failure) {
-        ADD_FAILURE() << "expected " << nameOf(*expected.failure) << " \"" << expected.message
-                      << "\", got writes " << testing::PrintToString(outcome.writes) << " stop "
-                      << testing::PrintToString(outcome.stop);
+        ADD_FAILURE() << "expected " << nameOf(*expected.failure) << " \"" << expected.message << "\", got writes "
+                      << testing::PrintToString(outcome.writes) << " stop " << testing::PrintToString(outcome.stop);
         return;
     }
     EXPECT_EQ(outcome.writes, expected.writes);

@@ -23,22 +23,26 @@ void check(const Row& row) {
     expectOutcome([&] { return calc::tl494(row.input); }, row.expected);
 }
 
-Expected frequencies(const char* rc, const char* output) {
-    return writes({{"Edit18", rc}, {"Edit19", output}});
-}
+Expected frequencies(const char* rc, const char* output) { return writes({{"Edit18", rc}, {"Edit19", output}}); }
 
 TEST(Tl494, WorkedExamples) {
     const Row rows[] = {
-        {"10k 1n", {.rt = "10", .ct = "1", .rtUnit = kKiloOhm, .ctUnit = kNanofarad}, frequencies("110.0000", "55.0000")},
+        {"10k 1n",
+         {.rt = "10", .ct = "1", .rtUnit = kKiloOhm, .ctUnit = kNanofarad},
+         frequencies("110.0000", "55.0000")},
         {"4.7k 2.2n", {.rt = "4.7", .ct = "2.2"}, frequencies("106.3830", "53.1915")},
         {"100k 470p", {.rt = "100", .ct = "470", .ctUnit = kPicofarad}, frequencies("23.4043", "11.7021")},
         {"1k 0.01u", {.rt = "1", .ct = "0.01", .ctUnit = kMicrofarad}, frequencies("110.0000", "55.0000")},
-        {"RT without an entry counts in ohms", {.rt = "4.7", .ct = "1", .rtUnit = kNoEntry},
+        {"RT without an entry counts in ohms",
+         {.rt = "4.7", .ct = "1", .rtUnit = kNoEntry},
          frequencies("234042.5532", "117021.2766")},
-        {"CT without an entry counts in picofarads", {.rt = "10", .ct = "1000", .ctUnit = kNoEntry},
+        {"CT without an entry counts in picofarads",
+         {.rt = "10", .ct = "1000", .ctUnit = kNoEntry},
          frequencies("110.0000", "55.0000")},
         {"mega-ohm and ohm entries", {.rt = "0.01", .ct = "1", .rtUnit = kMegaOhm}, frequencies("110.0000", "55.0000")},
-        {"RT in ohms", {.rt = "10000", .ct = "1", .rtUnit = kOhm, .ctUnit = kNanofarad}, frequencies("110.0000", "55.0000")},
+        {"RT in ohms",
+         {.rt = "10000", .ct = "1", .rtUnit = kOhm, .ctUnit = kNanofarad},
+         frequencies("110.0000", "55.0000")},
     };
     for (const Row& row : rows) check(row);
 }
@@ -46,7 +50,8 @@ TEST(Tl494, WorkedExamples) {
 // 18 significant digits show the last bits of the extended constant 1.1.
 TEST(Tl494, ConstantIsExtended) {
     const Row rows[] = {
-        {"tiny RT in ohms", {.rt = "1e-4", .ct = "1", .rtUnit = kOhm, .ctUnit = kPicofarad},
+        {"tiny RT in ohms",
+         {.rt = "1e-4", .ct = "1", .rtUnit = kOhm, .ctUnit = kPicofarad},
          frequencies("10999999999999.9995", "5499999999999.9997")},
     };
     for (const Row& row : rows) check(row);

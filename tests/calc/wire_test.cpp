@@ -19,9 +19,7 @@ void check(const Row& row) {
     expectOutcome([&] { return calc::wire(row.input); }, row.expected);
 }
 
-Expected sections(const char* single, const char* total) {
-    return writes({{"Edit8", single}, {"Edit9", total}});
-}
+Expected sections(const char* single, const char* total) { return writes({{"Edit8", single}, {"Edit9", total}}); }
 
 TEST(Wire, CrossSections) {
     const Row rows[] = {
@@ -30,9 +28,11 @@ TEST(Wire, CrossSections) {
         {"2 x 10", {"2", "10"}, sections("3.1416", "31.4159")},
         {"0.1 x 19", {"0.1", "19"}, sections("0.0079", "0.1492")},
         {"1.25 x 3", {"1.25", "3"}, sections("1.2272", "3.6816")},
-        {"seven-decimal pi shows in the integer digits", {"999999", "1"},
+        {"seven-decimal pi shows in the integer digits",
+         {"999999", "1"},
          sections("785396579204.4854", "785396579204.4854")},
-        {"pi is 3.1415926 in extended, not the nearest double", {"4e6", "3"},
+        {"pi is 3.1415926 in extended, not the nearest double",
+         {"4e6", "3"},
          sections("12566370400000.0000", "37699111200000.0000")},
         {"tiny diameter", {"0.0001", "1"}, sections("0.0000", "0.0000")},
         {"zero strands", {"3", "0"}, sections("7.0686", "0.0000")},

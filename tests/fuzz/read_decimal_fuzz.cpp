@@ -33,57 +33,57 @@ bool recognise(std::string_view text, char separator, std::string& cForm) {
     for (const char c : text) {
         const bool digit = c >= '0' && c <= '9';
         switch (state) {
-        case State::Blanks:
-            if (c == ' ' && !signSeen) {
-                continue;
-            }
-            if ((c == '+' || c == '-') && !signSeen) {
-                signSeen = true;
-                sign = c == '-' ? "-" : "";
-                continue;
-            }
-            state = State::Mantissa;
-            [[fallthrough]];
-        case State::Mantissa:
-            if (digit) {
-                mantissa.push_back(c);
-            } else if (c == separator && !separatorSeen) {
-                separatorSeen = true;
-                mantissa.push_back('.');
-            } else if (mantissa.empty()) {
-                return false;
-            } else if (c == 'e' || c == 'E') {
-                state = State::ExponentSign;
-            } else if (c == ' ') {
-                state = State::Trailing;
-            } else {
-                return false;
-            }
-            break;
-        case State::ExponentSign:
-            state = State::ExponentDigits;
-            if (c == '+' || c == '-') {
-                exponentSign = c == '-' ? "-" : "";
-                break;
-            }
-            [[fallthrough]];
-        case State::ExponentDigits:
-            if (digit) {
-                if (exponent >= kExponentLimit) {
+            case State::Blanks:
+                if (c == ' ' && !signSeen) {
+                    continue;
+                }
+                if ((c == '+' || c == '-') && !signSeen) {
+                    signSeen = true;
+                    sign = c == '-' ? "-" : "";
+                    continue;
+                }
+                state = State::Mantissa;
+                [[fallthrough]];
+            case State::Mantissa:
+                if (digit) {
+                    mantissa.push_back(c);
+                } else if (c == separator && !separatorSeen) {
+                    separatorSeen = true;
+                    mantissa.push_back('.');
+                } else if (mantissa.empty()) {
+                    return false;
+                } else if (c == 'e' || c == 'E') {
+                    state = State::ExponentSign;
+                } else if (c == ' ') {
+                    state = State::Trailing;
+                } else {
                     return false;
                 }
-                exponent = exponent * 10 + (c - '0');
-            } else if (c == ' ') {
-                state = State::Trailing;
-            } else {
-                return false;
-            }
-            break;
-        case State::Trailing:
-            if (c != ' ') {
-                return false;
-            }
-            break;
+                break;
+            case State::ExponentSign:
+                state = State::ExponentDigits;
+                if (c == '+' || c == '-') {
+                    exponentSign = c == '-' ? "-" : "";
+                    break;
+                }
+                [[fallthrough]];
+            case State::ExponentDigits:
+                if (digit) {
+                    if (exponent >= kExponentLimit) {
+                        return false;
+                    }
+                    exponent = exponent * 10 + (c - '0');
+                } else if (c == ' ') {
+                    state = State::Trailing;
+                } else {
+                    return false;
+                }
+                break;
+            case State::Trailing:
+                if (c != ' ') {
+                    return false;
+                }
+                break;
         }
     }
     if (mantissa.empty()) {

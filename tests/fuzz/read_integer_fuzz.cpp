@@ -49,14 +49,12 @@ std::optional<std::int32_t> reference(std::string_view text) {
     if (significant.size() > (base == 16 ? 8u : 10u)) {
         return std::nullopt;
     }
-    const std::uint64_t magnitude =
-        significant.empty() ? 0 : std::stoull(std::string(significant), nullptr, base);
+    const std::uint64_t magnitude = significant.empty() ? 0 : std::stoull(std::string(significant), nullptr, base);
     if (base == 16) {
         const auto pattern = static_cast<std::uint32_t>(magnitude);
         return static_cast<std::int32_t>(negative ? 0u - pattern : pattern);
     }
-    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude)
-                                        : static_cast<std::int64_t>(magnitude);
+    const std::int64_t value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
     if (value < INT32_MIN || value > INT32_MAX) {
         return std::nullopt;
     }

@@ -36,8 +36,7 @@ void checkPlainForm(const std::string& text, int decimals, long double value) {
     }
     const long double written = numtext::readDecimal(text);
     // Rounding at the last decimal, plus the 18-digit step before it.
-    const long double allowed =
-        0.5L * std::pow(10.0L, -static_cast<long double>(decimals)) + std::fabs(value) * 1e-17L;
+    const long double allowed = 0.5L * std::pow(10.0L, -static_cast<long double>(decimals)) + std::fabs(value) * 1e-17L;
     if (!(std::fabs(written - value) <= allowed)) {
         finding("far from the value", text);
     }

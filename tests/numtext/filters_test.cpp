@@ -52,58 +52,55 @@ constexpr Filter kDecimal = numtext::decimalFilter;
 constexpr Filter kStrands = numtext::strandCountFilter;
 constexpr Filter kDigits = numtext::digitFilter;
 
-INSTANTIATE_TEST_SUITE_P(Decimal, KeystrokeFilter, testing::Values(
-    KeyCase{"empty: dot", kDecimal, "", 0, 0, '.', false},
-    KeyCase{"empty: backspace", kDecimal, "", 0, 0, kBackspace, false},
-    KeyCase{"empty: digit", kDecimal, "", 0, 0, '7', true},
-    KeyCase{"empty: zero", kDecimal, "", 0, 0, '0', true},
-    KeyCase{"dot before the digit", kDecimal, "7", 0, 0, '.', true},
-    KeyCase{"dot after the digit", kDecimal, "7", 1, 0, '.', true},
-    KeyCase{"dot over a full selection", kDecimal, "12", 0, 2, '.', true},
-    KeyCase{"second dot over the first", kDecimal, "1.5", 0, 3, '.', false},
-    KeyCase{"digit over a selection with dot", kDecimal, "1.5", 0, 3, '8', true},
-    KeyCase{"backspace with dot", kDecimal, "1.5", 3, 0, kBackspace, true},
-    KeyCase{"backspace without dot", kDecimal, "15", 2, 0, kBackspace, true},
-    KeyCase{"dot anywhere counts", kDecimal, ".", 1, 0, '.', false},
-    KeyCase{"minus", kDecimal, "1", 1, 0, '-', false},
-    KeyCase{"exponent letter", kDecimal, "1", 1, 0, 'e', false},
-    KeyCase{"comma even as separator", kDecimal, "1", 1, 0, ',', false},
-    KeyCase{"blank", kDecimal, "1", 1, 0, ' ', false},
-    KeyCase{"enter", kDecimal, "1", 1, 0, kEnter, false},
-    KeyCase{"escape", kDecimal, "1", 1, 0, kEscape, false},
-    KeyCase{"ctrl+a", kDecimal, "1", 1, 0, kCtrlA, false},
-    KeyCase{"ctrl+c", kDecimal, "1", 1, 0, kCtrlC, false},
-    KeyCase{"ctrl+v", kDecimal, "1", 1, 0, kCtrlV, false},
-    KeyCase{"ctrl+x", kDecimal, "1", 1, 0, kCtrlX, false},
-    KeyCase{"ctrl+z", kDecimal, "1", 1, 0, kCtrlZ, false},
-    KeyCase{"double-byte lead", kDecimal, "1", 1, 0, kGbLeadByte, false},
-    KeyCase{"top byte", kDecimal, "1", 1, 0, 0xFF, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, KeystrokeFilter,
+    testing::Values(
+        KeyCase{"empty: dot", kDecimal, "", 0, 0, '.', false},
+        KeyCase{"empty: backspace", kDecimal, "", 0, 0, kBackspace, false},
+        KeyCase{"empty: digit", kDecimal, "", 0, 0, '7', true}, KeyCase{"empty: zero", kDecimal, "", 0, 0, '0', true},
+        KeyCase{"dot before the digit", kDecimal, "7", 0, 0, '.', true},
+        KeyCase{"dot after the digit", kDecimal, "7", 1, 0, '.', true},
+        KeyCase{"dot over a full selection", kDecimal, "12", 0, 2, '.', true},
+        KeyCase{"second dot over the first", kDecimal, "1.5", 0, 3, '.', false},
+        KeyCase{"digit over a selection with dot", kDecimal, "1.5", 0, 3, '8', true},
+        KeyCase{"backspace with dot", kDecimal, "1.5", 3, 0, kBackspace, true},
+        KeyCase{"backspace without dot", kDecimal, "15", 2, 0, kBackspace, true},
+        KeyCase{"dot anywhere counts", kDecimal, ".", 1, 0, '.', false},
+        KeyCase{"minus", kDecimal, "1", 1, 0, '-', false}, KeyCase{"exponent letter", kDecimal, "1", 1, 0, 'e', false},
+        KeyCase{"comma even as separator", kDecimal, "1", 1, 0, ',', false},
+        KeyCase{"blank", kDecimal, "1", 1, 0, ' ', false}, KeyCase{"enter", kDecimal, "1", 1, 0, kEnter, false},
+        KeyCase{"escape", kDecimal, "1", 1, 0, kEscape, false}, KeyCase{"ctrl+a", kDecimal, "1", 1, 0, kCtrlA, false},
+        KeyCase{"ctrl+c", kDecimal, "1", 1, 0, kCtrlC, false}, KeyCase{"ctrl+v", kDecimal, "1", 1, 0, kCtrlV, false},
+        KeyCase{"ctrl+x", kDecimal, "1", 1, 0, kCtrlX, false}, KeyCase{"ctrl+z", kDecimal, "1", 1, 0, kCtrlZ, false},
+        KeyCase{"double-byte lead", kDecimal, "1", 1, 0, kGbLeadByte, false},
+        KeyCase{"top byte", kDecimal, "1", 1, 0, 0xFF, false}));
 
-INSTANTIATE_TEST_SUITE_P(StrandCount, KeystrokeFilter, testing::Values(
-    KeyCase{"empty: zero", kStrands, "", 0, 0, '0', false},
-    KeyCase{"empty: digit", kStrands, "", 0, 0, '3', true},
-    KeyCase{"empty: backspace", kStrands, "", 0, 0, kBackspace, true},
-    KeyCase{"zero over a full selection", kStrands, "12", 0, 2, '0', false},
-    KeyCase{"zero over a selection from the start", kStrands, "12", 0, 1, '0', false},
-    KeyCase{"digit over a full selection", kStrands, "12", 0, 2, '5', true},
-    KeyCase{"leading zero, nothing selected", kStrands, "5", 0, 0, '0', true},
-    KeyCase{"zero over a later selection", kStrands, "12", 1, 1, '0', true},
-    KeyCase{"zero at the end", kStrands, "1", 1, 0, '0', true},
-    KeyCase{"backspace over a selection", kStrands, "12", 0, 2, kBackspace, true},
-    KeyCase{"dot", kStrands, "1", 1, 0, '.', false},
-    KeyCase{"ctrl+v", kStrands, "1", 1, 0, kCtrlV, false},
-    KeyCase{"enter", kStrands, "1", 1, 0, kEnter, false},
-    KeyCase{"double-byte lead", kStrands, "1", 1, 0, kGbLeadByte, false}));
+INSTANTIATE_TEST_SUITE_P(StrandCount, KeystrokeFilter,
+                         testing::Values(KeyCase{"empty: zero", kStrands, "", 0, 0, '0', false},
+                                         KeyCase{"empty: digit", kStrands, "", 0, 0, '3', true},
+                                         KeyCase{"empty: backspace", kStrands, "", 0, 0, kBackspace, true},
+                                         KeyCase{"zero over a full selection", kStrands, "12", 0, 2, '0', false},
+                                         KeyCase{"zero over a selection from the start", kStrands, "12", 0, 1, '0',
+                                                 false},
+                                         KeyCase{"digit over a full selection", kStrands, "12", 0, 2, '5', true},
+                                         KeyCase{"leading zero, nothing selected", kStrands, "5", 0, 0, '0', true},
+                                         KeyCase{"zero over a later selection", kStrands, "12", 1, 1, '0', true},
+                                         KeyCase{"zero at the end", kStrands, "1", 1, 0, '0', true},
+                                         KeyCase{"backspace over a selection", kStrands, "12", 0, 2, kBackspace, true},
+                                         KeyCase{"dot", kStrands, "1", 1, 0, '.', false},
+                                         KeyCase{"ctrl+v", kStrands, "1", 1, 0, kCtrlV, false},
+                                         KeyCase{"enter", kStrands, "1", 1, 0, kEnter, false},
+                                         KeyCase{"double-byte lead", kStrands, "1", 1, 0, kGbLeadByte, false}));
 
-INSTANTIATE_TEST_SUITE_P(Digit, KeystrokeFilter, testing::Values(
-    KeyCase{"dot", kDigits, "1", 1, 0, '.', false},
-    KeyCase{"minus", kDigits, "1", 1, 0, '-', false},
-    KeyCase{"empty: zero", kDigits, "", 0, 0, '0', true},
-    KeyCase{"fourth digit is for the field to refuse", kDigits, "123", 3, 0, '4', true},
-    KeyCase{"empty: backspace", kDigits, "", 0, 0, kBackspace, true},
-    KeyCase{"ctrl+v", kDigits, "1", 1, 0, kCtrlV, false},
-    KeyCase{"escape", kDigits, "1", 1, 0, kEscape, false},
-    KeyCase{"top byte", kDigits, "1", 1, 0, 0xFF, false}));
+INSTANTIATE_TEST_SUITE_P(
+    Digit, KeystrokeFilter,
+    testing::Values(KeyCase{"dot", kDigits, "1", 1, 0, '.', false}, KeyCase{"minus", kDigits, "1", 1, 0, '-', false},
+                    KeyCase{"empty: zero", kDigits, "", 0, 0, '0', true},
+                    KeyCase{"fourth digit is for the field to refuse", kDigits, "123", 3, 0, '4', true},
+                    KeyCase{"empty: backspace", kDigits, "", 0, 0, kBackspace, true},
+                    KeyCase{"ctrl+v", kDigits, "1", 1, 0, kCtrlV, false},
+                    KeyCase{"escape", kDigits, "1", 1, 0, kEscape, false},
+                    KeyCase{"top byte", kDigits, "1", 1, 0, 0xFF, false}));
 
 // Over every byte: nothing outside each filter's list may ever pass, and a
 // passing byte is returned unchanged.
@@ -133,14 +130,15 @@ TEST_P(ByteSweep, OnlyListedBytesPass) {
 const std::string kDigitList = "0123456789";
 const std::string kBackspaceList(1, '\b');
 
-INSTANTIATE_TEST_SUITE_P(AllFilters, ByteSweep, testing::Values(
-    ByteSweepCase{"decimal, empty", kDecimal, "", 0, 0, kDigitList},
-    ByteSweepCase{"decimal, with dot", kDecimal, "0.5", 1, 0, kDigitList + kBackspaceList},
-    ByteSweepCase{"decimal, without dot", kDecimal, "42", 1, 1, kDigitList + kBackspaceList + "."},
-    ByteSweepCase{"strands, empty", kStrands, "", 0, 0, "123456789" + kBackspaceList},
-    ByteSweepCase{"strands, selection at start", kStrands, "42", 0, 1, "123456789" + kBackspaceList},
-    ByteSweepCase{"strands, caret inside", kStrands, "42", 1, 0, kDigitList + kBackspaceList},
-    ByteSweepCase{"digits", kDigits, "7", 1, 0, kDigitList + kBackspaceList}));
+INSTANTIATE_TEST_SUITE_P(
+    AllFilters, ByteSweep,
+    testing::Values(ByteSweepCase{"decimal, empty", kDecimal, "", 0, 0, kDigitList},
+                    ByteSweepCase{"decimal, with dot", kDecimal, "0.5", 1, 0, kDigitList + kBackspaceList},
+                    ByteSweepCase{"decimal, without dot", kDecimal, "42", 1, 1, kDigitList + kBackspaceList + "."},
+                    ByteSweepCase{"strands, empty", kStrands, "", 0, 0, "123456789" + kBackspaceList},
+                    ByteSweepCase{"strands, selection at start", kStrands, "42", 0, 1, "123456789" + kBackspaceList},
+                    ByteSweepCase{"strands, caret inside", kStrands, "42", 1, 0, kDigitList + kBackspaceList},
+                    ByteSweepCase{"digits", kDigits, "7", 1, 0, kDigitList + kBackspaceList}));
 
 // In a locale whose separator is ",", taken from the environment as the
 // program takes it: the decimal point is ",", and the "." and "," keys both
@@ -185,25 +183,23 @@ TEST_P(CommaLocaleDecimalFilter, TypesTheSeparator) {
     EXPECT_EQ(kDecimal({c.text, c.selStart, c.selLength}, c.typed), c.typedInstead);
 }
 
-INSTANTIATE_TEST_SUITE_P(Decimal, CommaLocaleDecimalFilter, testing::Values(
-    CommaCase{"empty: dot", "", 0, 0, '.', 0},
-    CommaCase{"empty: comma", "", 0, 0, ',', 0},
-    CommaCase{"empty: backspace", "", 0, 0, kBackspace, 0},
-    CommaCase{"empty: digit", "", 0, 0, '7', '7'},
-    CommaCase{"dot after the digit", "2", 1, 0, '.', ','},
-    CommaCase{"comma after the digit", "2", 1, 0, ',', ','},
-    CommaCase{"dot before the digit", "7", 0, 0, '.', ','},
-    CommaCase{"dot over a full selection", "12", 0, 2, '.', ','},
-    CommaCase{"second comma over the first", "1,5", 0, 3, ',', 0},
-    CommaCase{"dot while a comma is there", "1,5", 3, 0, '.', 0},
-    CommaCase{"comma anywhere counts", ",", 1, 0, ',', 0},
-    CommaCase{"digit over a selection with comma", "1,5", 0, 3, '8', '8'},
-    CommaCase{"backspace with comma", "1,5", 3, 0, kBackspace, kBackspace},
-    CommaCase{"a pasted dot is no separator", "1.5", 3, 0, ',', ','},
-    CommaCase{"minus", "1", 1, 0, '-', 0},
-    CommaCase{"exponent letter", "1", 1, 0, 'e', 0},
-    CommaCase{"blank", "1", 1, 0, ' ', 0},
-    CommaCase{"ctrl+v", "1", 1, 0, kCtrlV, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Decimal, CommaLocaleDecimalFilter,
+    testing::Values(CommaCase{"empty: dot", "", 0, 0, '.', 0}, CommaCase{"empty: comma", "", 0, 0, ',', 0},
+                    CommaCase{"empty: backspace", "", 0, 0, kBackspace, 0},
+                    CommaCase{"empty: digit", "", 0, 0, '7', '7'},
+                    CommaCase{"dot after the digit", "2", 1, 0, '.', ','},
+                    CommaCase{"comma after the digit", "2", 1, 0, ',', ','},
+                    CommaCase{"dot before the digit", "7", 0, 0, '.', ','},
+                    CommaCase{"dot over a full selection", "12", 0, 2, '.', ','},
+                    CommaCase{"second comma over the first", "1,5", 0, 3, ',', 0},
+                    CommaCase{"dot while a comma is there", "1,5", 3, 0, '.', 0},
+                    CommaCase{"comma anywhere counts", ",", 1, 0, ',', 0},
+                    CommaCase{"digit over a selection with comma", "1,5", 0, 3, '8', '8'},
+                    CommaCase{"backspace with comma", "1,5", 3, 0, kBackspace, kBackspace},
+                    CommaCase{"a pasted dot is no separator", "1.5", 3, 0, ',', ','},
+                    CommaCase{"minus", "1", 1, 0, '-', 0}, CommaCase{"exponent letter", "1", 1, 0, 'e', 0},
+                    CommaCase{"blank", "1", 1, 0, ' ', 0}, CommaCase{"ctrl+v", "1", 1, 0, kCtrlV, 0}));
 
 // Only digits, backspace and the two keys of the decimal point type anything,
 // and the other filters do not change.

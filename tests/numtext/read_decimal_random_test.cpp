@@ -19,8 +19,8 @@ namespace {
 using numtext_test::SeparatorGuard;
 
 struct Texts {
-    std::string ours;     // as a user or a page may hold it
-    std::string cForm;    // the same number for strtold_l in the C locale
+    std::string ours;   // as a user or a page may hold it
+    std::string cForm;  // the same number for strtold_l in the C locale
 };
 
 struct Shape {
@@ -35,9 +35,7 @@ struct Shape {
 std::ostream& operator<<(std::ostream& out, const Shape& s) { return out << s.name; }
 
 Texts randomText(std::mt19937_64& random, const Shape& shape) {
-    auto pick = [&random](int low, int high) {
-        return std::uniform_int_distribution<int>(low, high)(random);
-    };
+    auto pick = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
     Texts texts;
     const std::string blanksBefore(static_cast<std::size_t>(pick(0, 1) * pick(0, 3)), ' ');
     const std::string blanksAfter(static_cast<std::size_t>(pick(0, 1) * pick(0, 3)), ' ');
@@ -97,23 +95,22 @@ TEST_P(DecimalAgainstLibrary, SameBitsOrBothOutOfRange) {
             continue;
         }
         if (!(value == expected && std::signbit(value) == std::signbit(expected))) {
-            ADD_FAILURE() << "'" << texts.ours << "' read " << static_cast<double>(value)
-                          << ", C library " << static_cast<double>(expected) << " from "
-                          << texts.cForm;
+            ADD_FAILURE() << "'" << texts.ours << "' read " << static_cast<double>(value) << ", C library "
+                          << static_cast<double>(expected) << " from " << texts.cForm;
             ++failures;
         }
     }
     freelocale(cLocale);
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, DecimalAgainstLibrary, testing::Values(
-    Shape{"typed values", 7, 0, 0, '.', 100000},
-    Shape{"short with small exponents", 19, -30, 30, '.', 100000},
-    Shape{"just past the short form", 24, -40, 40, '.', 50000},
-    Shape{"long mantissas", 60, -60, 60, '.', 30000},
-    Shape{"whole exponent range", 25, -4999, 4999, '.', 50000},
-    Shape{"near overflow", 22, 4900, 4940, '.', 20000},
-    Shape{"near underflow", 22, -4980, -4920, '.', 20000},
-    Shape{"comma separator", 20, -40, 40, ',', 30000}));
+INSTANTIATE_TEST_SUITE_P(Shapes, DecimalAgainstLibrary,
+                         testing::Values(Shape{"typed values", 7, 0, 0, '.', 100000},
+                                         Shape{"short with small exponents", 19, -30, 30, '.', 100000},
+                                         Shape{"just past the short form", 24, -40, 40, '.', 50000},
+                                         Shape{"long mantissas", 60, -60, 60, '.', 30000},
+                                         Shape{"whole exponent range", 25, -4999, 4999, '.', 50000},
+                                         Shape{"near overflow", 22, 4900, 4940, '.', 20000},
+                                         Shape{"near underflow", 22, -4980, -4920, '.', 20000},
+                                         Shape{"comma separator", 20, -40, 40, ',', 30000}));
 
 }  // namespace

@@ -19,8 +19,7 @@ constexpr int kPageDecimals[] = {0, 2, 3, 4, 6};
 
 long double fromBits(std::uint64_t significand, int unbiasedExponent, bool negative) {
     long double value = 0;
-    const auto signAndExponent =
-        static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (unbiasedExponent + 16383));
+    const auto signAndExponent = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (unbiasedExponent + 16383));
     std::memcpy(&value, &significand, sizeof significand);
     std::memcpy(reinterpret_cast<unsigned char*>(&value) + sizeof significand, &signAndExponent,
                 sizeof signAndExponent);
@@ -34,8 +33,8 @@ bool matchesReference(int decimals, long double value) {
     if (written == expected) {
         return true;
     }
-    ADD_FAILURE() << "%." << decimals << "f of " << numtext_test::exactExpansion(value)
-                  << ": wrote " << written << ", expected " << expected;
+    ADD_FAILURE() << "%." << decimals << "f of " << numtext_test::exactExpansion(value) << ": wrote " << written
+                  << ", expected " << expected;
     return false;
 }
 
@@ -62,19 +61,17 @@ TEST_P(FixedAgainstReference, RandomBitPatterns) {
     for (int i = 0; i < range.cases && failures < 10; ++i) {
         const std::uint64_t significand = random() | (std::uint64_t{1} << 63);
         const long double value = fromBits(significand, exponent(random), (random() & 1) != 0);
-        const int decimals = range.pageDecimalsOnly
-                                 ? kPageDecimals[decimalsIndex(random)]
-                                 : anyDecimals(random);
+        const int decimals = range.pageDecimalsOnly ? kPageDecimals[decimalsIndex(random)] : anyDecimals(random);
         failures += matchesReference(decimals, value) ? 0 : 1;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Ranges, FixedAgainstReference, testing::Values(
-    BitRange{"page results", -24, 40, 150000, true},
-    BitRange{"past the short form", 40, 70, 20000, true},
-    BitRange{"exponent form", 59, 400, 5000, true},
-    BitRange{"fine fractions", -220, -20, 3000, false},
-    BitRange{"below any shown decimal", -240, -24, 5000, true}));
+INSTANTIATE_TEST_SUITE_P(Ranges, FixedAgainstReference,
+                         testing::Values(BitRange{"page results", -24, 40, 150000, true},
+                                         BitRange{"past the short form", 40, 70, 20000, true},
+                                         BitRange{"exponent form", 59, 400, 5000, true},
+                                         BitRange{"fine fractions", -220, -20, 3000, false},
+                                         BitRange{"below any shown decimal", -240, -24, 5000, true}));
 
 // Values a hair either side of x.xxx5 at each page's last decimal: the
 // 18-digit step decides them, so these catch any rounding done on the stored
@@ -90,8 +87,7 @@ TEST(FixedAgainstReference, NearRoundingBoundaries) {
         if ((random() & 1) != 0) {
             boundary = -boundary;
         }
-        for (long double value : {boundary, std::nextafter(boundary, 0.0L),
-                                  std::nextafter(boundary, 2 * boundary),
+        for (long double value : {boundary, std::nextafter(boundary, 0.0L), std::nextafter(boundary, 2 * boundary),
                                   std::nextafter(std::nextafter(boundary, 0.0L), 0.0L)}) {
             failures += matchesReference(decimals, value) ? 0 : 1;
         }

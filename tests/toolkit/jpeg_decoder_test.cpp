@@ -109,9 +109,7 @@ struct Refused {
     bool headerReadable;  // the damage lies beyond the header
 };
 
-std::ostream& operator<<(std::ostream& out, const Refused& refused) {
-    return out << refused.name;
-}
+std::ostream& operator<<(std::ostream& out, const Refused& refused) { return out << refused.name; }
 
 class RefusedData : public testing::TestWithParam<Refused> {};
 

@@ -10,7 +10,7 @@ namespace made_jpeg {
 namespace {
 
 constexpr Rgb kColours[] = {
-    {255, 255, 255}, {0, 0, 0},     {230, 40, 30},  {40, 180, 60},  {30, 60, 220},
+    {255, 255, 255}, {0, 0, 0},       {230, 40, 30},  {40, 180, 60},  {30, 60, 220},
     {250, 150, 40},  {190, 190, 190}, {240, 230, 60}, {140, 60, 170}, {60, 200, 210},
 };
 constexpr int kColourCount = sizeof kColours / sizeof kColours[0];
@@ -28,9 +28,7 @@ std::vector<jpeg_scan_info> scanPerCoefficientAndBit() {
 
 }  // namespace
 
-Rgb blockColour(int x, int y) {
-    return kColours[(x / kBlock * 3 + y / kBlock * 7) % kColourCount];
-}
+Rgb blockColour(int x, int y) { return kColours[(x / kBlock * 3 + y / kBlock * 7) % kColourCount]; }
 
 Rgb greyOf(const Rgb& colour) {
     const int luminance = (299 * colour[0] + 587 * colour[1] + 114 * colour[2] + 500) / 1000;
@@ -70,7 +68,8 @@ std::vector<unsigned char> make(int width, int height, Layout layout) {
         for (int x = 0; x < width; ++x) {
             const Rgb colour = blockColour(x, y);
             for (int channel = 0; channel < 3; ++channel)
-                row[std::size_t(x) * 3 + std::size_t(channel)] = static_cast<unsigned char>(colour[std::size_t(channel)]);
+                row[std::size_t(x) * 3 + std::size_t(channel)] =
+                    static_cast<unsigned char>(colour[std::size_t(channel)]);
         }
         JSAMPROW rows[] = {row.data()};
         jpeg_write_scanlines(&info, rows, 1);

@@ -8,11 +8,11 @@
 namespace made_jpeg {
 
 enum class Layout {
-    Baseline,      // one scan, chroma at half width and height, as the program's pictures
-    FullChroma,    // one scan, chroma at full size
-    Progressive,   // libjpeg's standard script of several scans
-    Grey,          // one component
-    ManyScans,     // grey, progressive, one scan for each coefficient and bit: over 500 scans
+    Baseline,     // one scan, chroma at half width and height, as the program's pictures
+    FullChroma,   // one scan, chroma at full size
+    Progressive,  // libjpeg's standard script of several scans
+    Grey,         // one component
+    ManyScans,    // grey, progressive, one scan for each coefficient and bit: over 500 scans
 };
 
 inline constexpr int kBlock = 16;  // a whole chroma block at half size, so block colours stay clean

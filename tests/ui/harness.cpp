@@ -2,21 +2,21 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionComboBox>
-#include <QTabBar>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
-#include <QDeadlineTimer>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -208,7 +208,8 @@ OpenList LookAtOpenList(TComboBox* selector) {
     for (int row = 0; row < selector->count(); ++row) {
         const QRect rect = view->visualRect(view->model()->index(row, 0));
         const int room = std::min(rect.right(), viewport.right()) - std::max(rect.left(), viewport.left()) + 1;
-        if (metrics.horizontalAdvance(selector->itemText(row)) + 2 * margin > room) seen.cutEntries << selector->itemText(row);
+        if (metrics.horizontalAdvance(selector->itemText(row)) + 2 * margin > room)
+            seen.cutEntries << selector->itemText(row);
     }
     selector->hidePopup();
     return seen;
@@ -246,9 +247,7 @@ QWidget* PageOf(QWidget* control) {
     return control;
 }
 
-TEdit* FieldNamed(const QString& name) {
-    return vorlek->findChild<TEdit*>(name);
-}
+TEdit* FieldNamed(const QString& name) { return vorlek->findChild<TEdit*>(name); }
 
 QLineEdit* TextOf(QWidget* input) {
     if (auto* list = qobject_cast<TComboBox*>(input)) return list->lineEdit();

@@ -19,10 +19,10 @@ class QWindow;
 // Runs the test object against the real windows, created as at start-up.
 int RunUiTest(int argc, char** argv, QObject& test);
 
-#define QUENLOR_UI_TEST_MAIN(TestClass)          \
-    int main(int argc, char** argv) {            \
-        TestClass test;                          \
-        return RunUiTest(argc, argv, test);      \
+#define QUENLOR_UI_TEST_MAIN(TestClass)     \
+    int main(int argc, char** argv) {       \
+        TestClass test;                     \
+        return RunUiTest(argc, argv, test); \
     }
 
 // One modal box as it was on screen.

@@ -13,7 +13,7 @@
 
 struct ReferenceWindow {
     TForm* form;
-    QWidget* page;      // of the main window, holding the button that opens it
+    QWidget* page;  // of the main window, holding the button that opens it
     TButton* opening;
     TScrollBox* box;
     TImage* image;
@@ -24,9 +24,21 @@ struct ReferenceWindow {
 
 inline std::vector<ReferenceWindow> ReferenceWindows() {
     return {
-        {Form2, vorlek->ts3, vorlek->btn4, Form2->scrlbx1, Form2->img1, QStringLiteral("电容基础知识"), {479, 283},
+        {Form2,
+         vorlek->ts3,
+         vorlek->btn4,
+         Form2->scrlbx1,
+         Form2->img1,
+         QStringLiteral("电容基础知识"),
+         {479, 283},
          {24, 0, 412, 581}},
-        {Form3, vorlek->ts2, vorlek->btn3, Form3->scrlbx1, Form3->img1, QStringLiteral("色环电阻详解"), {487, 283},
+        {Form3,
+         vorlek->ts2,
+         vorlek->btn3,
+         Form3->scrlbx1,
+         Form3->img1,
+         QStringLiteral("色环电阻详解"),
+         {487, 283},
          {72, 0, 363, 752}},
     };
 }

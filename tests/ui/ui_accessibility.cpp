@@ -130,8 +130,7 @@ QStringList tabStopsOf(QWidget* page) {
     QStringList stops;
     for (QWidget* widget : page->findChildren<QWidget*>()) {
         if (!(widget->focusPolicy() & Qt::TabFocus) || widget->window() != vorlek) continue;
-        if (auto* list = qobject_cast<TComboBox*>(widget->parentWidget()); list && list->lineEdit() == widget)
-            continue;
+        if (auto* list = qobject_cast<TComboBox*>(widget->parentWidget()); list && list->lineEdit() == widget) continue;
         stops << widget->objectName();
     }
     return stops;
@@ -200,7 +199,8 @@ private slots:
             QAccessibleTextInterface* text = accessible->textInterface();
             QVERIFY(text);
             QCOMPARE(text->text(0, text->characterCount()), list->currentText());
-            QVERIFY(accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+            QVERIFY(
+                accessible->actionInterface()->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
         }
         // A typed text that chooses no entry is the value too.
         ShowPage(vorlek->ts1);

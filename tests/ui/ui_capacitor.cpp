@@ -11,9 +11,7 @@ namespace {
 
 const QStringList kEarlier{"0.100000", "100.000", "100000"};
 
-QStringList results() {
-    return {vorlek->Edit22->text(), vorlek->Edit23->text(), vorlek->Edit24->text()};
-}
+QStringList results() { return {vorlek->Edit22->text(), vorlek->Edit23->text(), vorlek->Edit24->text()}; }
 
 void calculateEarlier() {
     TypeInto(vorlek->Edit21, QStringLiteral("104"));
@@ -39,9 +37,9 @@ private slots:
         QCOMPARE(vorlek->pnl2->Color(), QColor(Qt::white));
         QCOMPARE(vorlek->img7->PictureRect().size(), QSize(198, 65));
         QCOMPARE(vorlek->img7->PictureRect().center(), vorlek->img7->rect().center());
-        for (const auto& [result, area] :
-             {std::pair{vorlek->Edit22, QRect(151, 168, 100, 20)}, {vorlek->Edit23, QRect(151, 192, 100, 20)},
-              {vorlek->Edit24, QRect(151, 216, 100, 20)}}) {
+        for (const auto& [result, area] : {std::pair{vorlek->Edit22, QRect(151, 168, 100, 20)},
+                                           {vorlek->Edit23, QRect(151, 192, 100, 20)},
+                                           {vorlek->Edit24, QRect(151, 216, 100, 20)}}) {
             QCOMPARE(result->geometry(), area);
             QVERIFY(result->isReadOnly());
             QCOMPARE(result->Color(), QColor(192, 192, 192));
@@ -50,10 +48,12 @@ private slots:
         QCOMPARE(vorlek->btn5->text(), QStringLiteral("计算"));
         QCOMPARE(vorlek->btn4->geometry(), QRect(260, 257, 90, 25));
         QCOMPARE(vorlek->btn4->text(), QStringLiteral("电容基础知识"));
-        for (const auto& [label, text, topLeft] :
-             {std::tuple{vorlek->Label34, "示例值:", QPoint(40, 45)}, {vorlek->Label35, "输入值:", QPoint(40, 85)},
-              {vorlek->Label37, "微法(uf)", QPoint(259, 171)}, {vorlek->Label36, "结果:", QPoint(112, 195)},
-              {vorlek->Label39, "纳法(nf)", QPoint(259, 195)}, {vorlek->Label38, "皮法(pf)", QPoint(259, 219)}}) {
+        for (const auto& [label, text, topLeft] : {std::tuple{vorlek->Label34, "示例值:", QPoint(40, 45)},
+                                                   {vorlek->Label35, "输入值:", QPoint(40, 85)},
+                                                   {vorlek->Label37, "微法(uf)", QPoint(259, 171)},
+                                                   {vorlek->Label36, "结果:", QPoint(112, 195)},
+                                                   {vorlek->Label39, "纳法(nf)", QPoint(259, 195)},
+                                                   {vorlek->Label38, "皮法(pf)", QPoint(259, 219)}}) {
             QCOMPARE(label->text(), QString::fromUtf8(text));
             QCOMPARE(label->pos(), topLeft);
         }
@@ -82,6 +82,7 @@ private slots:
     void codes_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("shown");
+        // clang-format off
         QTest::newRow("104") << "104" << QStringList{"0.100000", "100.000", "100000"};
         QTest::newRow("332") << "332" << QStringList{"0.003300", "3.300", "3300"};
         QTest::newRow("103") << "103" << QStringList{"0.010000", "10.000", "10000"};
@@ -91,6 +92,7 @@ private slots:
         QTest::newRow("109") << "109" << QStringList{"10000.000000", "10000000.000", "10000000000"};
         QTest::newRow("999") << "999" << QStringList{"99000.000000", "99000000.000", "99000000000"};
         QTest::newRow("478: 8 is a power like any") << "478" << QStringList{"4700.000000", "4700000.000", "4700000000"};
+        // clang-format on
     }
     void codes() {
         QFETCH(QString, code);
@@ -103,11 +105,13 @@ private slots:
     void digitFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
+        // clang-format off
         QTest::newRow("digits") << "47" << "47";
         QTest::newRow("point and sign refused") << "4.-7" << "47";
         QTest::newRow("letters and Chinese refused") << "a4中7" << "47";
         QTest::newRow("a fourth digit stops at the length") << "1234" << "123";
         QTest::newRow("zero first can be typed") << "047" << "047";
+        // clang-format on
     }
     void digitFilter() {
         QFETCH(QString, typed);
@@ -118,11 +122,13 @@ private slots:
     void prompts_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("text");
+        // clang-format off
         QTest::newRow("empty") << "" << "必须输入三位数字";
         QTest::newRow("one digit") << "1" << "必须输入三位数字";
         QTest::newRow("two digits") << "10" << "必须输入三位数字";
         QTest::newRow("leading zero") << "047" << "无效的值!";
         QTest::newRow("all zero") << "000" << "无效的值!";
+        // clang-format on
     }
     void prompts() {
         QFETCH(QString, code);
@@ -142,12 +148,14 @@ private slots:
     void pastedTextsGoToTheReport_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("report");
+        // clang-format off
         QTest::newRow("letter first: fails before the zero test") << "x12" << "'x' is not a valid integer value.";
         QTest::newRow("letter second") << "1a3" << "'1a' is not a valid integer value.";
         QTest::newRow("letter third") << "12z" << "'z' is not a valid integer value.";
         QTest::newRow("blank inside") << "1 2" << "'1 ' is not a valid integer value.";
         QTest::newRow("sign first") << "+12" << "'+' is not a valid integer value.";
         QTest::newRow("Chinese characters") << "一二三" << "'一' is not a valid integer value.";
+        // clang-format on
     }
     void pastedTextsGoToTheReport() {
         QFETCH(QString, code);

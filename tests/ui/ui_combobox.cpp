@@ -63,8 +63,7 @@ class EditableList : public QObject {
         else if (step.startsWith("paste ")) {
             QGuiApplication::clipboard()->setText(step.mid(6));
             QTest::keyClick(list_->lineEdit(), Qt::Key_Insert, Qt::ShiftModifier);
-        }
-        else TypeCharacters(list_.get(), step);
+        } else TypeCharacters(list_.get(), step);
     }
 
 private slots:
@@ -112,7 +111,8 @@ private slots:
         row("paste of a longer text", kDigits, 0, kAllSelected, {"paste 5绿x"}, "5绿x", {3, 0}, -1, 1);
         row("deleting back to an entry's text", kDigits, 5, kCaretAtEnd, {"x", "Backspace"}, "5绿", {2, 0}, 5, 2);
         row("a character typed inside makes an entry's text", kDigits, 5, 0, {"Delete", "5"}, "5绿", {1, 0}, 5, 2);
-        row("paste into the middle makes an entry's text", kOhms, 1, 1, {"Backspace", "paste 千"}, "千欧", {1, 0}, 1, 2);
+        row("paste into the middle makes an entry's text", kOhms, 1, 1, {"Backspace", "paste 千"}, "千欧", {1, 0}, 1,
+            2);
     }
     void typedSequences() {
         QFETCH(QStringList, entries);

@@ -43,15 +43,14 @@ class CommaLocale : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QCOMPARE(numtext::decimalSeparator(), ',');
-    }
+    void initTestCase() { QCOMPARE(numtext::decimalSeparator(), ','); }
 
     void decimalKeysTypeTheSeparator_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<Key>("key");
         QTest::addColumn<QString>("after");
+        // clang-format off
         QTest::newRow("dot key") << "2" << kAtEnd << kDot << "2,";
         QTest::newRow("comma key") << "2" << kAtEnd << kComma << "2,";
         QTest::newRow("keypad decimal key giving a dot") << "2" << kAtEnd << kKeypadDot << "2,";
@@ -62,6 +61,7 @@ private slots:
         QTest::newRow("second separator refused") << "2,5" << kAtEnd << kDot << "2,5";
         QTest::newRow("second separator refused over the first") << "1,5" << kSelectAll << kComma << "1,5";
         QTest::newRow("not past the maximum length") << "123456" << kAtEnd << kDot << "123456";
+        // clang-format on
     }
     void decimalKeysTypeTheSeparator() {
         QFETCH(QString, before);

@@ -50,9 +50,11 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QStringList>("texts");
         const QStringList editing{"撤消(&U)", "重做(&R)", "剪切(&T)", "复制(&C)", "粘贴(&P)", "删除", "全选"};
+        // clang-format off
         QTest::newRow("input field") << "Edit3" << editing;
         QTest::newRow("result field, read-only") << "Edit4" << QStringList{"复制(&C)", "全选"};
         QTest::newRow("editable list") << "cbb1" << editing;
+        // clang-format on
     }
     // Several of the keys Qt would list beside the items are discarded by the
     // fields' filters, so the menu lists none.
@@ -76,6 +78,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<QString>("clipboard");
+        // clang-format off
         QTest::newRow("cut") << QStringList{"剪切(&T)"} << "145" << "" << "23";
         QTest::newRow("copy") << QStringList{"复制(&C)"} << "12345" << "23" << "23";
         QTest::newRow("paste") << QStringList{"粘贴(&P)"} << "1945" << "" << "9";
@@ -83,6 +86,7 @@ private slots:
         QTest::newRow("select all") << QStringList{"全选"} << "12345" << "12345" << "9";
         QTest::newRow("undo") << QStringList{"删除", "撤消(&U)"} << "12345" << "23" << "9";
         QTest::newRow("redo") << QStringList{"删除", "撤消(&U)", "重做(&R)"} << "145" << "" << "9";
+        // clang-format on
     }
     void itemsDoWhatTheySay() {
         QFETCH(QStringList, items);

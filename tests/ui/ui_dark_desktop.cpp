@@ -102,12 +102,16 @@ private slots:
         QTest::addColumn<int>("frame");
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("text");
+        // clang-format off
         QTest::newRow("result field") << "Edit4" << 2 << kSilver << kBlack;
         QTest::newRow("input field") << "Edit3" << 2 << kWhite << kBlack;
         QTest::newRow("label") << "Label1" << 0 << kWindowFace << kBlack;
+        // clang-format on
         // One panel takes the window's highlight colour, the others are white of their own.
+        // clang-format off
         QTest::newRow("formula panel, highlight colour") << "Panel1" << 2 << kWhite << kBlack;
         QTest::newRow("formula panel, white") << "Panel3" << 2 << kWhite << kBlack;
+        // clang-format on
     }
     void controlsKeepTheirColours() {
         QFETCH(QString, control);
@@ -124,14 +128,15 @@ private slots:
     }
 
     void boxesKeepTheirColours() {
-        whileBoxOpen([] { MessageBox(vorlek, "请输入RT电阻值!", "消息", 0x30); }, [](QMessageBox& box) {
-            QCOMPARE(shownColours(&box, 0).background, kWindowFace);
-            auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-            QVERIFY(text);
-            const Shown shown = shownColours(text, 0);
-            QCOMPARE(shown.background, kWindowFace);
-            QVERIFY2(near(shown.ink, kBlack), qPrintable(shown.ink.name() + " for text"));
-        });
+        whileBoxOpen([] { MessageBox(vorlek, "请输入RT电阻值!", "消息", 0x30); },
+                     [](QMessageBox& box) {
+                         QCOMPARE(shownColours(&box, 0).background, kWindowFace);
+                         auto* text = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+                         QVERIFY(text);
+                         const Shown shown = shownColours(text, 0);
+                         QCOMPARE(shown.background, kWindowFace);
+                         QVERIFY2(near(shown.ink, kBlack), qPrintable(shown.ink.name() + " for text"));
+                     });
     }
 };
 

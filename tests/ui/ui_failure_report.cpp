@@ -32,6 +32,7 @@ private slots:
     void fullStopRule_data() {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("letter") << "Floating point division by zero" << "Floating point division by zero.";
         QTest::newRow("digit") << "code 7" << "code 7.";
         QTest::newRow("full stop") << "Done." << "Done.";
@@ -45,6 +46,7 @@ private slots:
         QTest::newRow("full-width exclamation mark") << "请输入RT！" << "请输入RT！.";
         QTest::newRow("ideographic full stop") << "完成。" << "完成。.";
         QTest::newRow("empty") << "" << "";
+        // clang-format on
     }
     void fullStopRule() {
         QFETCH(QString, failure);
@@ -65,11 +67,13 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("boxes");
         QTest::addColumn<QString>("shown");
+        // clang-format off
         QTest::newRow("silent failure") << 0 << 0 << "";
         QTest::newRow("conversion failure") << 1 << 1 << "'x' is not a valid floating point value.";
         QTest::newRow("standard exception") << 2 << 1 << "bad thing.";
         QTest::newRow("unknown exception") << 3 << 1 << "Unknown failure.";
         QTest::newRow("overflow") << 4 << 1 << "Floating point overflow.";
+        // clang-format on
     }
     void failureKinds() {
         QFETCH(int, kind);
@@ -94,9 +98,11 @@ private slots:
 
     void failuresFromEveryKindOfHandler_data() {
         QTest::addColumn<QString>("handler");
+        // clang-format off
         QTest::newRow("key press") << "key";
         QTest::newRow("selector change") << "change";
         QTest::newRow("outside a handler") << "event";
+        // clang-format on
     }
     void failuresFromEveryKindOfHandler() {
         QFETCH(QString, handler);

@@ -3,8 +3,8 @@
 // maximum length.
 
 #include <QClipboard>
-#include <QLineEdit>
 #include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 
@@ -16,7 +16,7 @@ namespace {
 constexpr int kSelectAll = -1;
 
 // Every field with the decimal filter, on every page.
-const char* const kDecimalFields[] = {"Edit3", "Edit1", "Edit2", "Edit16", "Edit17",
+const char* const kDecimalFields[] = {"Edit3", "Edit1",  "Edit2",  "Edit16", "Edit17",
                                       "Edit6", "Edit10", "Edit11", "Edit13", "Edit14"};
 
 // Puts the field into a state without typing: text, then the caret (or the whole text selected).
@@ -27,8 +27,7 @@ void prepare(TEdit* field, const QString& text, int caret) {
     else field->setCursorPosition(caret);
 }
 
-void addFieldRows(const char* name, const QString& before, int caret, const QString& typed,
-                  const QString& after) {
+void addFieldRows(const char* name, const QString& before, int caret, const QString& typed, const QString& after) {
     for (const char* field : {"Edit3", "Edit1", "Edit2"})
         QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field) << before << caret << typed << after;
 }
@@ -38,9 +37,9 @@ struct TypedKey {
     Qt::Key key;
     char text;
 };
-const std::vector<TypedKey> kDigitsAndMarks{{Qt::Key_5, '5'},     {Qt::Key_Minus, '-'}, {Qt::Key_Plus, '+'},
-                                             {Qt::Key_Asterisk, '*'}, {Qt::Key_Slash, '/'}, {Qt::Key_Comma, ','},
-                                             {Qt::Key_Period, '.'}};
+const std::vector<TypedKey> kDigitsAndMarks{{Qt::Key_5, '5'},        {Qt::Key_Minus, '-'}, {Qt::Key_Plus, '+'},
+                                            {Qt::Key_Asterisk, '*'}, {Qt::Key_Slash, '/'}, {Qt::Key_Comma, ','},
+                                            {Qt::Key_Period, '.'}};
 
 struct Chord {
     const char* name;
@@ -112,9 +111,12 @@ private slots:
             for (const char* field : kDecimalFields)
                 QTest::addRow("%s: %s", field, chord.name) << field << modifiers << "1" << (chord.types ? "15." : "1");
             QTest::addRow("strand count: %s", chord.name) << "Edit7" << modifiers << "1" << (chord.types ? "15" : "1");
-            QTest::addRow("capacitor code: %s", chord.name) << "Edit21" << modifiers << "1" << (chord.types ? "15" : "1");
-            QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << "1.5" << (chord.types ? "1.55" : "1.5");
-            QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << "" << (chord.types ? "5." : "");
+            QTest::addRow("capacitor code: %s", chord.name)
+                << "Edit21" << modifiers << "1" << (chord.types ? "15" : "1");
+            QTest::addRow("second point: %s", chord.name)
+                << "Edit3" << modifiers << "1.5" << (chord.types ? "1.55" : "1.5");
+            QTest::addRow("into the empty field: %s", chord.name)
+                << "Edit3" << modifiers << "" << (chord.types ? "5." : "");
         }
     }
     void chordsPassTheFilter() {
@@ -136,7 +138,8 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::addColumn<int>("index");
         for (const Chord& chord : kChords)
-            QTest::newRow(chord.name) << int(chord.modifiers) << (chord.types ? "5-+*/,." : "千欧") << (chord.types ? -1 : 1);
+            QTest::newRow(chord.name) << int(chord.modifiers) << (chord.types ? "5-+*/,." : "千欧")
+                                      << (chord.types ? -1 : 1);
     }
     void chordsTypeIntoEditableLists() {
         QFETCH(int, modifiers);
@@ -210,9 +213,7 @@ private slots:
         edit->setSelection(0, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("99"));
 
-        const auto boxes = BoxesDuring([&] {
-            QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        });
+        const auto boxes = BoxesDuring([&] { QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(boxes.size(), 0u);
         QCOMPARE(edit->text(), QStringLiteral("13"));
         QCOMPARE(edit->selectionStart(), 0);
@@ -227,10 +228,12 @@ private slots:
         QTest::addColumn<QString>("typedAfter");
         QTest::addColumn<QString>("after");
         // Start: "1.5" with the caret at the end.
+        // clang-format off
         QTest::newRow("Delete over a selection") << int(Qt::Key_Delete) << "" << "";
         QTest::newRow("Left then digit") << int(Qt::Key_Left) << "7" << "1.75";
         QTest::newRow("Home then digit") << int(Qt::Key_Home) << "7" << "71.5";
         QTest::newRow("End then digit") << int(Qt::Key_End) << "7" << "1.57";
+        // clang-format on
     }
     void keysWithoutCharacterReachTheField() {
         QFETCH(int, key);
@@ -246,11 +249,13 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("committed");
         QTest::addColumn<QString>("after");
+        // clang-format off
         QTest::newRow("digits and a separator") << "" << "1.5" << "1.5";
         QTest::newRow("letters dropped one by one") << "" << "1a.b5" << "1.5";
         QTest::newRow("separator first into empty field") << "" << ".5" << "5";
         QTest::newRow("Chinese characters dropped") << "2" << "中文" << "2";
         QTest::newRow("second separator dropped") << "2" << "..3" << "2.3";
+        // clang-format on
     }
     void inputMethodTextPassesTheFilter() {
         QFETCH(QString, before);
@@ -266,11 +271,13 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
+        // clang-format off
         QTest::newRow("two separators") << "Edit3" << "1.5.2" << "1.5.2";
         QTest::newRow("letters") << "Edit1" << "abc" << "abc";
         QTest::newRow("sign and exponent") << "Edit2" << "-1e400" << "-1e400";
         QTest::newRow("Chinese") << "Edit3" << "一二" << "一二";
         QTest::newRow("cut at six characters") << "Edit1" << "12345678" << "123456";
+        // clang-format on
     }
     void pasteIsNotFiltered() {
         QFETCH(QString, field);
@@ -299,7 +306,9 @@ private slots:
                 QTest::addRow("%s, %s", kind, qPrintable(shown)) << input << "9" << kSelectAll << pasted << after;
             }
         }
-        QTest::newRow("into the middle of a text") << "Edit3" << "12" << 1 << "4.7\n5" << "14.72";
+        QTest::newRow("into the middle of a text") << "Edit3"
+                                                   << "12" << 1 << "4.7\n5"
+                                                   << "14.72";
     }
     void pasteStopsAtTheFirstLineBreak() {
         QFETCH(QString, input);
@@ -328,8 +337,8 @@ private slots:
         text->setCursorPosition(caret == kSelectAll ? 0 : caret);
         QMimeData dropped;
         dropped.setText(pasted);
-        QDropEvent drop(QPointF(text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()),
-                        Qt::CopyAction, &dropped, Qt::LeftButton, {});
+        QDropEvent drop(QPointF(text->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()), Qt::CopyAction,
+                        &dropped, Qt::LeftButton, {});
         text->event(&drop);  // straight to the field: without a drag going on, the application passes no drop on
         results << text->text();
         QFETCH(QString, after);

@@ -1,9 +1,9 @@
 // The font configuration that start-up loads ahead of Qt is the one
 // fontconfig would load by itself, and it follows FONTCONFIG_FILE.
 
+#include <fontconfig/fontconfig.h>
 #include <QTemporaryDir>
 #include <QTest>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -130,10 +130,13 @@ private slots:
         const QString path = folder.filePath(QStringLiteral("fonts.conf"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<?xml version=\"1.0\"?>\n<fontconfig>\n"
-                   "  <dir>/usr/share/fonts/truetype/wqy</dir>\n"
-                   "  <cachedir>" + folder.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir>\n"
-                   "</fontconfig>\n");
+        file.write(
+            "<?xml version=\"1.0\"?>\n<fontconfig>\n"
+            "  <dir>/usr/share/fonts/truetype/wqy</dir>\n"
+            "  <cachedir>" +
+            folder.filePath(QStringLiteral("cache")).toUtf8() +
+            "</cachedir>\n"
+            "</fontconfig>\n");
         file.close();
         const FontconfigFile only(path);
         const std::vector<std::string> files = fontFiles(FcConfigGetCurrent());

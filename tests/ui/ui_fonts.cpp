@@ -34,7 +34,8 @@ QList<ShownText> shownTexts() {
         for (int at = 0; at < selector->count(); ++at)
             texts.push_back({selector->objectName(), selector->itemText(at), selector->view()->font()});
     QTabBar* tabs = vorlek->pgcVorlek->tabBar();
-    for (int at = 0; at < tabs->count(); ++at) texts.push_back({QStringLiteral("tab"), tabs->tabText(at), tabs->font()});
+    for (int at = 0; at < tabs->count(); ++at)
+        texts.push_back({QStringLiteral("tab"), tabs->tabText(at), tabs->font()});
     return texts;
 }
 
@@ -81,10 +82,12 @@ private slots:
         QTest::addColumn<TLabel*>("label");
         QTest::addColumn<int>("top");
         QTest::addColumn<int>("rightEdge");
+        // clang-format off
         QTest::newRow("Label18") << vorlek->Label18 << 181 << 174;
         QTest::newRow("Label19") << vorlek->Label19 << 211 << 174;
         QTest::newRow("Label5") << vorlek->Label5 << 179 << 176;
         QTest::newRow("Label9") << vorlek->Label9 << 211 << 176;
+        // clang-format on
     }
     void labelsKeepTheirRightEdges() {
         QFETCH(TLabel*, label);

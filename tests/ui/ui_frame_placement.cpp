@@ -16,6 +16,7 @@ private slots:
         QTest::addColumn<QSize>("framed");
         QTest::addColumn<QPoint>("corner");
         // The main window with openbox's frame, and the screens it was seen on.
+        // clang-format off
         QTest::newRow("fits: centred") << QRect(0, 0, 1280, 1024) << QSize(489, 338) << QPoint(395, 343);
         QTest::newRow("fits below a panel: centred in the area")
             << QRect(0, 32, 1280, 992) << QSize(489, 338) << QPoint(395, 359);
@@ -29,6 +30,7 @@ private slots:
         QTest::newRow("too tall only: centred left to right")
             << QRect(0, 0, 600, 300) << QSize(489, 338) << QPoint(55, 0);
         QTest::newRow("one pixel too tall") << QRect(0, 0, 1280, 337) << QSize(489, 338) << QPoint(395, 0);
+        // clang-format on
     }
     void frameCorner() {
         QFETCH(QRect, area);

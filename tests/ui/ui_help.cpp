@@ -40,9 +40,11 @@ private slots:
 
     void theBox_data() {
         QTest::addColumn<int>("close");
+        // clang-format off
         QTest::newRow("OK by Enter") << int(CloseBy::Enter);
         QTest::newRow("Esc") << int(CloseBy::Escape);
         QTest::newRow("OK by the mouse") << int(CloseBy::Click);
+        // clang-format on
     }
     void theBox() {
         QFETCH(int, close);
@@ -83,9 +85,11 @@ private slots:
 
     void fromPagesWithoutFields_data() {
         QTest::addColumn<QString>("focus");
+        // clang-format off
         QTest::newRow("a band selector") << "ComboBox6";
         QTest::newRow("a result field") << "Edit26";
         QTest::newRow("the About page's tab row") << "";
+        // clang-format on
     }
     void fromPagesWithoutFields() {
         QFETCH(QString, focus);
@@ -148,7 +152,8 @@ private slots:
         } lines[] = {
             {vorlek->lbl2, 66, QStringLiteral("如有错误或需更多功能请联系作者:")},
             {vorlek->Label7, 106, QStringLiteral("Email: ") + QString::fromUtf8(settings::kContactAddress)},
-            {vorlek->Label33, 145, QStringLiteral("对逆变器感兴趣的朋友请加QQ群:") + QString::fromUtf8(settings::kChatGroupNumber)},
+            {vorlek->Label33, 145,
+             QStringLiteral("对逆变器感兴趣的朋友请加QQ群:") + QString::fromUtf8(settings::kChatGroupNumber)},
             {vorlek->Label32, 182, QStringLiteral("欢迎大家互相交流/探讨!")},
         };
         for (const auto& [label, top, text] : lines) {

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr qsizetype kPasteLength = 32767;
-constexpr int kWhole = -1;  // an editable list keeps the whole paste
+constexpr int kWhole = -1;     // an editable list keeps the whole paste
 const QStringList kUnchanged;  // the worked example's results stay
 
 QString longText(const QString& kind) {
@@ -66,7 +66,9 @@ Group groupOf(QWidget* input) {
                     setIndexes({{v->ComboBox3, 1}, {v->ComboBox1, 0}, {v->ComboBox2, 1}});
                     clicking(v->Button1)();
                 },
-                clicking(v->Button1), {v->Edit4, v->Edit5}, {"146.4129", "73.2064"}};
+                clicking(v->Button1),
+                {v->Edit4, v->Edit5},
+                {"146.4129", "73.2064"}};
     if (among({v->Edit16, v->Edit17, v->cbb1, v->cbb2}))
         return {v->ts1,
                 [v] {
@@ -74,14 +76,18 @@ Group groupOf(QWidget* input) {
                     setIndexes({{v->cbb1, 1}, {v->cbb2, 1}});
                     clicking(v->btn1)();
                 },
-                clicking(v->btn1), {v->Edit18, v->Edit19}, {"110.0000", "55.0000"}};
+                clicking(v->btn1),
+                {v->Edit18, v->Edit19},
+                {"110.0000", "55.0000"}};
     if (among({v->Edit6, v->Edit7}))
         return {v->TabSheet2,
                 [v] {
                     setTexts({{v->Edit6, "1"}, {v->Edit7, "2"}});
                     clicking(v->Button5)();
                 },
-                clicking(v->Button5), {v->Edit8, v->Edit9}, {"0.7854", "1.5708"}};
+                clicking(v->Button5),
+                {v->Edit8, v->Edit9},
+                {"0.7854", "1.5708"}};
     for (const auto& [voltage, resistance, calculate, power] :
          {std::tuple{v->Edit10, v->Edit11, v->Button7, v->Edit12}, {v->Edit13, v->Edit14, v->Button3, v->Edit15}}) {
         if (among({voltage, resistance}))
@@ -90,7 +96,9 @@ Group groupOf(QWidget* input) {
                         setTexts({{voltage, "220"}, {resistance, "1936"}});
                         clicking(calculate)();
                     },
-                    clicking(calculate), {power}, {"25.00"}};
+                    clicking(calculate),
+                    {power},
+                    {"25.00"}};
     }
     // The band groups compute on each change: the tolerance is chosen last.
     if (among({v->ComboBox4, v->ComboBox5, v->ComboBox6, v->ComboBox7}))
@@ -99,20 +107,26 @@ Group groupOf(QWidget* input) {
                     setIndexes({{v->ComboBox4, 0}, {v->ComboBox5, 0}, {v->ComboBox6, 2}});
                     chooseDownFromNoEntry(v->ComboBox7, 1);
                 },
-                {}, {v->Edit25, v->Edit26, v->Edit29}, {"1000 ±5%", "1.000 ±5%", ""}};
+                {},
+                {v->Edit25, v->Edit26, v->Edit29},
+                {"1000 ±5%", "1.000 ±5%", ""}};
     if (among({v->ComboBox8, v->ComboBox9, v->ComboBox10, v->ComboBox11, v->ComboBox12}))
         return {v->ts2,
                 [v] {
                     setIndexes({{v->ComboBox8, 3}, {v->ComboBox9, 7}, {v->ComboBox10, 0}, {v->ComboBox11, 3}});
                     chooseDownFromNoEntry(v->ComboBox12, 3);
                 },
-                {}, {v->Edit27, v->Edit28, v->Edit30}, {"470000 ±1%", "470.000 ±1%", ""}};
+                {},
+                {v->Edit27, v->Edit28, v->Edit30},
+                {"470000 ±1%", "470.000 ±1%", ""}};
     return {v->ts3,
             [v] {
                 setTexts({{v->Edit21, "104"}});
                 clicking(v->btn5)();
             },
-            clicking(v->btn5), {v->Edit22, v->Edit23, v->Edit24}, {"0.100000", "100.000", "100000"}};
+            clicking(v->btn5),
+            {v->Edit22, v->Edit23, v->Edit24},
+            {"0.100000", "100.000", "100000"}};
 }
 
 QStringList texts(const QList<TEdit*>& fields) {
@@ -136,7 +150,8 @@ private slots:
         QTest::addColumn<QStringList>("results");
         const auto row = [](const char* input, const char* kind, int kept, const char* box, const char* message,
                             const QStringList& results) {
-            QTest::addRow("%s %s", input, kind) << input << kind << kept << box << QString::fromUtf8(message) << results;
+            QTest::addRow("%s %s", input, kind)
+                << input << kind << kept << box << QString::fromUtf8(message) << results;
         };
         const auto computed = [&](const char* input, const char* kind, int kept, const QStringList& results) {
             row(input, kind, kept, "none", "", results);
@@ -146,11 +161,12 @@ private slots:
         };
 
         // SG3525, beside RT 10 kΩ, RD 100 Ω, CT 1 nF; this page answers an unreadable text itself.
-        computed("Edit3", "digits", 6, {"0.0121", "0.0060"});     // RT 123456 kΩ
-        computed("Edit1", "digits", 6, {"5.9811", "2.9906"});     // RD 123456 Ω
-        computed("Edit2", "digits", 6, {"0.0012", "0.0006"});     // CT 123456 nF
+        computed("Edit3", "digits", 6, {"0.0121", "0.0060"});  // RT 123456 kΩ
+        computed("Edit1", "digits", 6, {"5.9811", "2.9906"});  // RD 123456 Ω
+        computed("Edit2", "digits", 6, {"0.0012", "0.0006"});  // CT 123456 nF
         for (const char* input : {"Edit3", "Edit1", "Edit2"}) {
-            row(input, "letters", 6, "plain", "输入值无效!\n\n'abcdef' is not a valid floating point value", kUnchanged);
+            row(input, "letters", 6, "plain", "输入值无效!\n\n'abcdef' is not a valid floating point value",
+                kUnchanged);
             row(input, "mixed", 6, "plain", "输入值无效!\n\n'中1.5 e' is not a valid floating point value", kUnchanged);
         }
 

@@ -67,10 +67,12 @@ private slots:
         QCOMPARE(vorlek->Panel2->Color(), QColor(Qt::white));
         QCOMPARE(vorlek->Image2->PictureRect().size(), QSize(109, 183));
         QCOMPARE(vorlek->Image2->PictureRect().center(), vorlek->Image2->rect().center());
-        for (const auto& [label, text, topLeft] :
-             {std::tuple{vorlek->Label10, "电压(V)：", QPoint(12, 29)}, {vorlek->Label11, "电阻(Ω)：", QPoint(6, 60)},
-              {vorlek->Label12, "功率(W)：", QPoint(11, 91)}, {vorlek->Label13, "电压(V)：", QPoint(11, 26)},
-              {vorlek->Label14, "电阻(Ω)：", QPoint(5, 58)}, {vorlek->Label15, "功率(W)：", QPoint(11, 90)}}) {
+        for (const auto& [label, text, topLeft] : {std::tuple{vorlek->Label10, "电压(V)：", QPoint(12, 29)},
+                                                   {vorlek->Label11, "电阻(Ω)：", QPoint(6, 60)},
+                                                   {vorlek->Label12, "功率(W)：", QPoint(11, 91)},
+                                                   {vorlek->Label13, "电压(V)：", QPoint(11, 26)},
+                                                   {vorlek->Label14, "电阻(Ω)：", QPoint(5, 58)},
+                                                   {vorlek->Label15, "功率(W)：", QPoint(11, 90)}}) {
             QCOMPARE(label->text(), QString::fromUtf8(text));
             QCOMPARE(label->pos(), topLeft);
         }
@@ -86,9 +88,9 @@ private slots:
     }
 
     void tabOrder() {
-        QCOMPARE(TabChain(), (QList<QWidget*>{vorlek->Edit10, vorlek->Edit11, vorlek->Edit12, vorlek->Button7,
-                                              vorlek->Button8, vorlek->Edit13, vorlek->Edit14, vorlek->Edit15,
-                                              vorlek->Button3, vorlek->Button9}));
+        QCOMPARE(TabChain(),
+                 (QList<QWidget*>{vorlek->Edit10, vorlek->Edit11, vorlek->Edit12, vorlek->Button7, vorlek->Button8,
+                                  vorlek->Edit13, vorlek->Edit14, vorlek->Edit15, vorlek->Button3, vorlek->Button9}));
     }
 
     void workedExamples_data() {
@@ -215,8 +217,10 @@ private slots:
     // Each group's reset leaves the other group alone, and moves no focus.
     void resetsAreIndependent_data() {
         QTest::addColumn<QString>("which");
+        // clang-format off
         QTest::newRow("upper") << "upper";
         QTest::newRow("lower") << "lower";
+        // clang-format on
     }
     void resetsAreIndependent() {
         QFETCH(QString, which);

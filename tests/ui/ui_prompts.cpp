@@ -47,6 +47,7 @@ private slots:
         QTest::addColumn<int>("close");
         const int warning = QMessageBox::Warning, error = QMessageBox::Critical;
         const int enter = int(CloseBy::Enter), escape = int(CloseBy::Escape), click = int(CloseBy::Click);
+        // clang-format off
         QTest::newRow("all empty") << "" << "" << "" << "消息" << warning << "请输入RT！" << "Edit3" << enter;
         QTest::newRow("RD and CT empty") << "5" << "" << "" << "消息" << warning << "请输入RD！" << "Edit1" << escape;
         QTest::newRow("CT empty") << "5" << "7" << "" << "消息" << warning << "请输入CT！" << "Edit2" << click;
@@ -55,6 +56,7 @@ private slots:
         QTest::newRow("zero texts by value") << "0.0" << "00" << "3" << "错误" << error << "RT和RD不能同时为0!" << "Edit3" << click;
         QTest::newRow("trailing separator is zero") << "0." << "0.00" << "3" << "错误" << error << "RT和RD不能同时为0!" << "Edit3" << enter;
         QTest::newRow("CT zero") << "1" << "0" << "0.00" << "错误" << error << "CT不能为0!" << "Edit2" << escape;
+        // clang-format on
     }
     void warningAndErrorPrompts() {
         QFETCH(QString, rt);
@@ -95,12 +97,14 @@ private slots:
         QTest::addColumn<QString>("ct");
         QTest::addColumn<QString>("quoted");
         QTest::addColumn<int>("close");
+        // clang-format off
         QTest::newRow("RD with two separators") << "10" << "1.5.2" << "1" << "1.5.2" << int(CloseBy::Escape);
         QTest::newRow("RD letters") << "10" << "abc" << "1" << "abc" << int(CloseBy::Enter);
         QTest::newRow("RD read before RT") << "x1" << "y2" << "1" << "y2" << int(CloseBy::Click);
         QTest::newRow("CT read before RT") << "x1" << "5" << "1,5" << "1,5" << int(CloseBy::Enter);
         QTest::newRow("RT blank") << " " << "5" << "1" << " " << int(CloseBy::Escape);
         QTest::newRow("exponent too long") << "1e5000" << "5" << "1" << "1e5000" << int(CloseBy::Enter);
+        // clang-format on
     }
     void unreadableTextShowsThePlainMessage() {
         QFETCH(QString, rt);
@@ -132,8 +136,10 @@ private slots:
     void overflowGoesToTheFailureReport_data() {
         QTest::addColumn<QString>("rt");
         QTest::addColumn<int>("rtUnit");
+        // clang-format off
         QTest::newRow("value beyond double range") << "1e400" << 1;
         QTest::newRow("scaled beyond double range") << "1e305" << 2;
+        // clang-format on
     }
     void overflowGoesToTheFailureReport() {
         QFETCH(QString, rt);

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kPastesPerPage = 10000;
 constexpr int kKeystrokes = 100000;
-constexpr int kKeystrokesPerPage = 1000;  // then another page is brought to the front
+constexpr int kKeystrokesPerPage = 1000;      // then another page is brought to the front
 constexpr int kKeystrokesBetweenEvents = 50;  // pending paints and deferred deletes run between
 constexpr int kLongestText = 36;
 constexpr int kShortText = 8;
@@ -69,7 +69,9 @@ QString randomText(Random& random) {
     return text;
 }
 
-QString floatFailure(const QString& text) { return QStringLiteral("'%1' is not a valid floating point value").arg(text); }
+QString floatFailure(const QString& text) {
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
 QString integerFailure(const QString& text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
 
 // The digit text a band group reads from its digit bands: the first band's digit is its position
@@ -86,13 +88,13 @@ const QString kZeroDivide = QStringLiteral("Floating point division by zero");
 // What a page may answer, and where random input goes on it.
 struct Page {
     QWidget* sheet;
-    QList<QWidget*> inputs;        // fields and editable lists that take a paste
-    QList<TComboBox*> selectors;   // moved with the arrow keys now and then
+    QList<QWidget*> inputs;                             // fields and editable lists that take a paste
+    QList<TComboBox*> selectors;                        // moved with the arrow keys now and then
     std::function<TButton*(QWidget* input)> calculate;  // nullptr: the paste and each choice recompute
     QStringList warnings, errors;
-    QStringList mathFailures;      // floating-point failures its arithmetic can raise
+    QStringList mathFailures;                         // floating-point failures its arithmetic can raise
     std::function<QStringList()> conversionFailures;  // possible now, for the texts as they stand
-    bool answersUnreadableItself = false;  // a plain message instead of the failure report
+    bool answersUnreadableItself = false;             // a plain message instead of the failure report
 };
 
 QList<Page> pages() {
@@ -109,28 +111,65 @@ QList<Page> pages() {
     const QList<TComboBox*> fiveBands{v->ComboBox8, v->ComboBox9, v->ComboBox10, v->ComboBox11, v->ComboBox12};
     const QList<TComboBox*> bands = fourBands + fiveBands;
     return {
-        {v->TabSheet1, {v->Edit3, v->Edit1, v->Edit2}, {v->ComboBox3, v->ComboBox1, v->ComboBox2}, button(v->Button1),
-         {"请输入RT！", "请输入RD！", "请输入CT！"}, {"RT和RD不能同时为0!", "CT不能为0!"},
+        {v->TabSheet1,
+         {v->Edit3, v->Edit1, v->Edit2},
+         {v->ComboBox3, v->ComboBox1, v->ComboBox2},
+         button(v->Button1),
+         {"请输入RT！", "请输入RD！", "请输入CT！"},
+         {"RT和RD不能同时为0!", "CT不能为0!"},
          // RT and RD of opposite signs can cancel exactly.
-         {kOverflow, kZeroDivide}, floats({v->Edit3, v->Edit1, v->Edit2}), true},
-        {v->ts1, {v->Edit16, v->Edit17, v->cbb1, v->cbb2}, {v->cbb1, v->cbb2}, button(v->btn1),
-         {"请输入RT!", "请输入CT!"}, {}, {kOverflow, kZeroDivide}, floats({v->Edit16, v->Edit17})},
-        {v->TabSheet2, {v->Edit6, v->Edit7}, {}, button(v->Button5), {"请输入直径!", "无效的直径!", "请输入根数!"}, {},
+         {kOverflow, kZeroDivide},
+         floats({v->Edit3, v->Edit1, v->Edit2}),
+         true},
+        {v->ts1,
+         {v->Edit16, v->Edit17, v->cbb1, v->cbb2},
+         {v->cbb1, v->cbb2},
+         button(v->btn1),
+         {"请输入RT!", "请输入CT!"},
+         {},
+         {kOverflow, kZeroDivide},
+         floats({v->Edit16, v->Edit17})},
+        {v->TabSheet2,
+         {v->Edit6, v->Edit7},
+         {},
+         button(v->Button5),
+         {"请输入直径!", "无效的直径!", "请输入根数!"},
+         {},
          {kOverflow},
-         [v] { return QStringList{floatFailure(v->Edit6->text()), integerFailure(v->Edit7->text())}; }},
-        {v->TabSheet3, {v->Edit10, v->Edit11, v->Edit13, v->Edit14}, {},
+         [v] {
+             return QStringList{floatFailure(v->Edit6->text()), integerFailure(v->Edit7->text())};
+         }},
+        {v->TabSheet3,
+         {v->Edit10, v->Edit11, v->Edit13, v->Edit14},
+         {},
          [v](QWidget* input) { return input == v->Edit10 || input == v->Edit11 ? v->Button7 : v->Button3; },
-         {"请输入电压!", "请输入电阻!"}, {"无效的电压值！", "电阻=0 ?\n\n短路了..."}, {kOverflow},
+         {"请输入电压!", "请输入电阻!"},
+         {"无效的电压值！", "电阻=0 ?\n\n短路了..."},
+         {kOverflow},
          floats({v->Edit10, v->Edit11, v->Edit13, v->Edit14})},
-        {v->ts2, {bands.begin(), bands.end()}, bands, {}, {}, {}, {},
+        {v->ts2,
+         {bands.begin(), bands.end()},
+         bands,
+         {},
+         {},
+         {},
+         {},
          [=] {
-             return QStringList{integerFailure(digitText(fourBands.first(2))), integerFailure(digitText(fiveBands.first(3)))};
+             return QStringList{integerFailure(digitText(fourBands.first(2))),
+                                integerFailure(digitText(fiveBands.first(3)))};
          }},
         // The code is read in pieces: the first character, the first two, the third.
-        {v->ts3, {v->Edit21}, {}, button(v->btn5), {"必须输入三位数字", "无效的值!"}, {}, {},
+        {v->ts3,
+         {v->Edit21},
+         {},
+         button(v->btn5),
+         {"必须输入三位数字", "无效的值!"},
+         {},
+         {},
          [v] {
              const QString code = v->Edit21->text();
-             return QStringList{integerFailure(code.left(1)), integerFailure(code.left(2)), integerFailure(code.mid(2, 1))};
+             return QStringList{integerFailure(code.left(1)), integerFailure(code.left(2)),
+                                integerFailure(code.mid(2, 1))};
          }},
         {v->TabSheet4, {}, {}, {}, {}, {}, {}, [] { return QStringList{}; }},
     };
@@ -200,8 +239,8 @@ Keystroke randomKeystroke(Random& random) {
         return {key, QString(typed), modifiers};
     }
     static const QList<std::pair<Qt::Key, const char*>> commands{
-        {Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, "\x7f"}, {Qt::Key_Left, ""},   {Qt::Key_Right, ""},
-        {Qt::Key_Up, ""},          {Qt::Key_Down, ""},       {Qt::Key_Home, ""},   {Qt::Key_End, ""},
+        {Qt::Key_Backspace, "\b"}, {Qt::Key_Delete, "\x7f"}, {Qt::Key_Left, ""},    {Qt::Key_Right, ""},
+        {Qt::Key_Up, ""},          {Qt::Key_Down, ""},       {Qt::Key_Home, ""},    {Qt::Key_End, ""},
         {Qt::Key_Tab, "\t"},       {Qt::Key_Return, "\r"},   {Qt::Key_Enter, "\r"}, {Qt::Key_Escape, "\x1b"},
     };
     auto [key, text] = random.pick(commands);
@@ -276,7 +315,12 @@ class RandomInput : public QObject {
             TEdit* result;
             QString expected;
         } examples[] = {
-            {v->TabSheet1, v->Button2, {{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}}, v->Button1, v->Edit4, "146.4129"},
+            {v->TabSheet1,
+             v->Button2,
+             {{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}},
+             v->Button1,
+             v->Edit4,
+             "146.4129"},
             {v->ts1, v->btn2, {{v->Edit16, "10"}, {v->Edit17, "1"}}, v->btn1, v->Edit18, "110.0000"},
             {v->TabSheet2, v->Button6, {{v->Edit6, "1"}}, v->Button5, v->Edit8, "0.7854"},
             {v->TabSheet3, v->Button8, {{v->Edit10, "220"}, {v->Edit11, "1936"}}, v->Button7, v->Edit12, "25.00"},
@@ -297,14 +341,19 @@ class RandomInput : public QObject {
         // A group computes on every choice and fails while a digit band has no
         // entry, so only the last choice of each group is looked at.
         ShowPage(v->ts2);
-        for (const auto& [band, index] : {std::pair{v->ComboBox4, 0}, {v->ComboBox5, 5}, {v->ComboBox6, 2},
-                                          {v->ComboBox8, 3}, {v->ComboBox9, 7}, {v->ComboBox10, 0},
+        for (const auto& [band, index] : {std::pair{v->ComboBox4, 0},
+                                          {v->ComboBox5, 5},
+                                          {v->ComboBox6, 2},
+                                          {v->ComboBox8, 3},
+                                          {v->ComboBox9, 7},
+                                          {v->ComboBox10, 0},
                                           {v->ComboBox11, 3}}) {
             BoxesDuring([band = band, index = index] { ChooseFromList(band, index); });
         }
         for (const auto& [tolerance, index] : {std::pair{v->ComboBox7, 1}, {v->ComboBox12, 3}}) {
             QCOMPARE(BoxesDuring([tolerance = tolerance] { ChooseFromList(tolerance, 0); }).size(), 0u);
-            QCOMPARE(BoxesDuring([tolerance = tolerance, index = index] { ChooseFromList(tolerance, index); }).size(), 0u);
+            QCOMPARE(BoxesDuring([tolerance = tolerance, index = index] { ChooseFromList(tolerance, index); }).size(),
+                     0u);
         }
         QCOMPARE(v->Edit25->text(), QStringLiteral("1500 ±5%"));
         QCOMPARE(v->Edit27->text(), QStringLiteral("470000 ±1%"));
@@ -327,17 +376,21 @@ private slots:
                 const QString text = randomText(random_);
                 // A box quotes the texts as they stand when it shows: each change is looked at on its own.
                 QString box = unexpected(BoxesDuringAtOnce([&] {
-                    PasteOver(TextOf(input), text);
-                    if (page.calculate && !page.selectors.isEmpty() && random_.percent(20))
-                        moveSelector(random_.pick(page.selectors));
-                    if (page.calculate) page.calculate(input)->click();
-                }), page);
-                const auto where = [&] { return QStringLiteral("paste %1 \"%2\" into %3").arg(step).arg(text, input->objectName()); };
+                                             PasteOver(TextOf(input), text);
+                                             if (page.calculate && !page.selectors.isEmpty() && random_.percent(20))
+                                                 moveSelector(random_.pick(page.selectors));
+                                             if (page.calculate) page.calculate(input)->click();
+                                         }),
+                                         page);
+                const auto where = [&] {
+                    return QStringLiteral("paste %1 \"%2\" into %3").arg(step).arg(text, input->objectName());
+                };
                 if (!box.isEmpty()) QFAIL(qPrintable(failed(where(), box)));
                 if (page.calculate) continue;
                 TComboBox* band = random_.pick(page.selectors);
                 box = unexpected(BoxesDuringAtOnce([&] { moveSelector(band); }), page);
-                if (!box.isEmpty()) QFAIL(qPrintable(failed(where() + QStringLiteral(", then a move of ") + band->objectName(), box)));
+                if (!box.isEmpty())
+                    QFAIL(qPrintable(failed(where() + QStringLiteral(", then a move of ") + band->objectName(), box)));
             }
         }
         printOutcomes("pastes");
@@ -355,9 +408,11 @@ private slots:
             const Keystroke stroke = randomKeystroke(random_);
             QWidget* target = keyboardTarget();
             const QString targetName = target->objectName();
-            const QString box = unexpected(BoxesDuringAtOnce([&] {
-                QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
-            }), pageInFront(pages_));
+            const QString box =
+                unexpected(BoxesDuringAtOnce([&] {
+                               QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
+                           }),
+                           pageInFront(pages_));
             const auto where = [&] {
                 return QStringLiteral("keystroke %1: key %2 modifiers %3 to %4")
                     .arg(step)

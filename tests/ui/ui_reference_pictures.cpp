@@ -159,9 +159,9 @@ private slots:
         QCOMPARE(expected.size(), window.picture.size() * drawn.scale);
         const QPixmap shown = window.image->Pixmap();
         QCOMPARE(shown.devicePixelRatio(), qreal(drawn.scale));
-        QVERIFY2(shown.toImage().convertToFormat(QImage::Format_RGB32) ==
-                     expected.convertToFormat(QImage::Format_RGB32),
-                 "another picture is shown");
+        QVERIFY2(
+            shown.toImage().convertToFormat(QImage::Format_RGB32) == expected.convertToFormat(QImage::Format_RGB32),
+            "another picture is shown");
         QVERIFY(WhileOpen(window.form, [&] {
             QCOMPARE(window.form->size(), window.client);
             QCOMPARE(window.image->geometry(), window.picture);
@@ -222,11 +222,13 @@ private slots:
         QTest::addColumn<int>("window");
         QTest::addColumn<int>("feature");
         QTest::addColumn<bool>("present");
+        // clang-format off
         QTest::newRow("Form2 orange band across") << 0 << int(OrangeBandAcross) << true;
         QTest::newRow("Form2 blue headings") << 0 << int(BlueTextBelowTheBand) << true;
         QTest::newRow("Form2 grey row heads") << 0 << int(GreyTableHead) << true;
         QTest::newRow("Form3 grey head row") << 1 << int(GreyTableHead) << true;
         QTest::newRow("Form3 no orange band") << 1 << int(OrangeBandAcross) << false;
+        // clang-format on
     }
     void knownColours() {
         const ReferenceWindow window = FetchedReferenceWindow();

@@ -9,17 +9,15 @@
 #include <array>
 #include <utility>
 
+#include <QTimer>
 #include "Unit1.h"
 #include "harness.h"
 #include "reference_windows.h"
 #include "toolkit/TButton.h"
-#include <QTimer>
 
 namespace {
 
-QScrollBar* vertical(const ReferenceWindow& window) {
-    return window.box->verticalScrollBar();
-}
+QScrollBar* vertical(const ReferenceWindow& window) { return window.box->verticalScrollBar(); }
 
 // The picture's rectangle as the scroll box's viewport shows it.
 QRect shownPicture(const ReferenceWindow& window) {
@@ -99,9 +97,9 @@ private slots:
         QTest::addColumn<int>("singleSteps");
         QTest::addColumn<int>("pageSteps");  // far more than the picture holds: to its end
         const std::pair<const char*, std::array<int, 3>> keys[] = {
-            {"Up", {Qt::Key_Up, -1, 0}},           {"Down", {Qt::Key_Down, 1, 0}},
-            {"Page Up", {Qt::Key_PageUp, 0, -1}},  {"Page Down", {Qt::Key_PageDown, 0, 1}},
-            {"Home", {Qt::Key_Home, 0, -100}},     {"End", {Qt::Key_End, 0, 100}},
+            {"Up", {Qt::Key_Up, -1, 0}},          {"Down", {Qt::Key_Down, 1, 0}},
+            {"Page Up", {Qt::Key_PageUp, 0, -1}}, {"Page Down", {Qt::Key_PageDown, 0, 1}},
+            {"Home", {Qt::Key_Home, 0, -100}},    {"End", {Qt::Key_End, 0, 100}},
         };
         for (const int window : {0, 1})
             for (const auto& [name, row] : keys)
@@ -117,8 +115,8 @@ private slots:
         QVERIFY(WhileOpen(window.form, [&] {
             start = bar->maximum() / 2;
             bar->setValue(start);
-            expected = std::clamp(start + singleSteps * bar->singleStep() + pageSteps * bar->pageStep(), 0,
-                                  bar->maximum());
+            expected =
+                std::clamp(start + singleSteps * bar->singleStep() + pageSteps * bar->pageStep(), 0, bar->maximum());
             QTest::keyClick(window.form->windowHandle(), Qt::Key(key));
             reached = bar->value();
             bar->setValue(0);
@@ -133,9 +131,11 @@ private slots:
         QTest::addColumn<int>("window");  // -1: none open
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("afterReset");
+        // clang-format off
         QTest::newRow("Form2 open") << 0 << "12" << "5";
         QTest::newRow("Form3 open") << 1 << "12" << "5";
         QTest::newRow("none open") << -1 << "127" << "";
+        // clang-format on
     }
     void mainWindowTakesNoInputWhileOneIsOpen() {
         QFETCH(int, window);
@@ -164,10 +164,12 @@ private slots:
     void openingButtonsShowTheWindowsModally_data() {
         QTest::addColumn<int>("window");
         QTest::addColumn<bool>("byMouse");
+        // clang-format off
         QTest::newRow("Form2 by Space") << 0 << false;
         QTest::newRow("Form2 by the mouse") << 0 << true;
         QTest::newRow("Form3 by Space") << 1 << false;
         QTest::newRow("Form3 by the mouse") << 1 << true;
+        // clang-format on
     }
     void openingButtonsShowTheWindowsModally() {
         const ReferenceWindow window = FetchedReferenceWindow();

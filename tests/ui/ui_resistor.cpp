@@ -14,9 +14,7 @@ namespace {
 const QColor kOlive(128, 128, 0);
 const QColor kBandGrey(192, 192, 192);
 
-QList<TComboBox*> fourBands() {
-    return {vorlek->ComboBox4, vorlek->ComboBox5, vorlek->ComboBox6, vorlek->ComboBox7};
-}
+QList<TComboBox*> fourBands() { return {vorlek->ComboBox4, vorlek->ComboBox5, vorlek->ComboBox6, vorlek->ComboBox7}; }
 QList<TComboBox*> fiveBands() {
     return {vorlek->ComboBox8, vorlek->ComboBox9, vorlek->ComboBox10, vorlek->ComboBox11, vorlek->ComboBox12};
 }
@@ -52,7 +50,8 @@ class ResistorPage : public QObject {
 private slots:
     // Runs first, before any band has changed.
     void nothingIsComputedAtStart() {
-        for (TEdit* row : {vorlek->Edit25, vorlek->Edit26, vorlek->Edit29, vorlek->Edit27, vorlek->Edit28, vorlek->Edit30})
+        for (TEdit* row :
+             {vorlek->Edit25, vorlek->Edit26, vorlek->Edit29, vorlek->Edit27, vorlek->Edit28, vorlek->Edit30})
             QCOMPARE(row->text(), QString());
         ShowPage(vorlek->ts2);
     }
@@ -86,10 +85,10 @@ private slots:
             QRect area;
             QStringList entries;
         } bands[] = {
-            {vorlek->ComboBox4, {56, 72, 42, 20}, digits.mid(1)},  {vorlek->ComboBox5, {96, 72, 42, 20}, digits},
-            {vorlek->ComboBox6, {136, 72, 42, 20}, digits},        {vorlek->ComboBox7, {216, 72, 55, 20}, tolerances},
-            {vorlek->ComboBox8, {56, 72, 42, 20}, digits.mid(1)},  {vorlek->ComboBox9, {96, 72, 42, 20}, digits},
-            {vorlek->ComboBox10, {136, 72, 42, 20}, digits},       {vorlek->ComboBox11, {176, 72, 42, 20}, digits},
+            {vorlek->ComboBox4, {56, 72, 42, 20}, digits.mid(1)}, {vorlek->ComboBox5, {96, 72, 42, 20}, digits},
+            {vorlek->ComboBox6, {136, 72, 42, 20}, digits},       {vorlek->ComboBox7, {216, 72, 55, 20}, tolerances},
+            {vorlek->ComboBox8, {56, 72, 42, 20}, digits.mid(1)}, {vorlek->ComboBox9, {96, 72, 42, 20}, digits},
+            {vorlek->ComboBox10, {136, 72, 42, 20}, digits},      {vorlek->ComboBox11, {176, 72, 42, 20}, digits},
             {vorlek->ComboBox12, {216, 72, 55, 20}, tolerances},
         };
         for (const auto& [band, area, entries] : bands) {
@@ -102,35 +101,40 @@ private slots:
             QCOMPARE(OpenListRowHeight(band), 12);
         }
 
-        for (const auto& [row, area] :
-             {std::pair{vorlek->Edit25, QRect(309, 24, 105, 20)}, {vorlek->Edit26, QRect(309, 50, 105, 20)},
-              {vorlek->Edit29, QRect(309, 72, 105, 20)}, {vorlek->Edit27, QRect(309, 24, 105, 20)},
-              {vorlek->Edit28, QRect(309, 49, 105, 20)}, {vorlek->Edit30, QRect(309, 72, 105, 20)}}) {
+        for (const auto& [row, area] : {std::pair{vorlek->Edit25, QRect(309, 24, 105, 20)},
+                                        {vorlek->Edit26, QRect(309, 50, 105, 20)},
+                                        {vorlek->Edit29, QRect(309, 72, 105, 20)},
+                                        {vorlek->Edit27, QRect(309, 24, 105, 20)},
+                                        {vorlek->Edit28, QRect(309, 49, 105, 20)},
+                                        {vorlek->Edit30, QRect(309, 72, 105, 20)}}) {
             QCOMPARE(row->geometry(), area);
             QVERIFY(row->isReadOnly());
         }
-        for (const auto& [label, text, topLeft] :
-             {std::tuple{vorlek->Label29, "(Ω)", QPoint(411, 28)}, {vorlek->Label30, "(KΩ)", QPoint(411, 54)},
-              {vorlek->Label41, "(MΩ)", QPoint(411, 76)}, {vorlek->Label31, "(Ω)", QPoint(412, 28)},
-              {vorlek->Label40, "(kΩ)", QPoint(412, 54)}, {vorlek->Label42, "(MΩ)", QPoint(412, 76)}}) {
+        for (const auto& [label, text, topLeft] : {std::tuple{vorlek->Label29, "(Ω)", QPoint(411, 28)},
+                                                   {vorlek->Label30, "(KΩ)", QPoint(411, 54)},
+                                                   {vorlek->Label41, "(MΩ)", QPoint(411, 76)},
+                                                   {vorlek->Label31, "(Ω)", QPoint(412, 28)},
+                                                   {vorlek->Label40, "(kΩ)", QPoint(412, 54)},
+                                                   {vorlek->Label42, "(MΩ)", QPoint(412, 76)}}) {
             QCOMPARE(label->text(), QString::fromUtf8(text));
             QCOMPARE(label->pos(), topLeft);
         }
     }
 
     void tabOrder() {
-        QCOMPARE(TabChain(), (QList<QWidget*>{vorlek->ComboBox4, vorlek->ComboBox5, vorlek->ComboBox6,
-                                              vorlek->ComboBox7, vorlek->Edit25, vorlek->Edit26, vorlek->Edit29,
-                                              vorlek->ComboBox8, vorlek->ComboBox9, vorlek->ComboBox10,
-                                              vorlek->ComboBox11, vorlek->ComboBox12, vorlek->Edit27, vorlek->Edit28,
-                                              vorlek->Edit30, vorlek->btn3}));
+        QCOMPARE(TabChain(),
+                 (QList<QWidget*>{vorlek->ComboBox4, vorlek->ComboBox5, vorlek->ComboBox6, vorlek->ComboBox7,
+                                  vorlek->Edit25, vorlek->Edit26, vorlek->Edit29, vorlek->ComboBox8, vorlek->ComboBox9,
+                                  vorlek->ComboBox10, vorlek->ComboBox11, vorlek->ComboBox12, vorlek->Edit27,
+                                  vorlek->Edit28, vorlek->Edit30, vorlek->btn3}));
     }
 
     // The swatches are olive, lie exactly over the bands and leave one grey
     // column of the fourth band of the upper drawing.
     void swatchesCoverTheBands() {
-        const QList<TLabel*> swatches{vorlek->Label20, vorlek->Label21, vorlek->Label22, vorlek->Label23, vorlek->Label24,
-                                      vorlek->Label25, vorlek->Label26, vorlek->Label27, vorlek->Label28};
+        const QList<TLabel*> swatches{vorlek->Label20, vorlek->Label21, vorlek->Label22,
+                                      vorlek->Label23, vorlek->Label24, vorlek->Label25,
+                                      vorlek->Label26, vorlek->Label27, vorlek->Label28};
         for (TLabel* swatch : swatches) {
             QCOMPARE(swatch->Color(), kOlive);
             QCOMPARE(swatch->size(), QSize(22, 32));
@@ -151,7 +155,11 @@ private slots:
                         const QColor seen = shown.pixelColor(image + QPoint(x, y));
                         const bool greyColumn = group == vorlek->GroupBox5 && left == 209 && x == 209;
                         QVERIFY2(seen == (greyColumn ? kBandGrey : kOlive),
-                                 qPrintable(QStringLiteral("band at %1: pixel %2,%3 is %4").arg(left).arg(x).arg(y).arg(seen.name())));
+                                 qPrintable(QStringLiteral("band at %1: pixel %2,%3 is %4")
+                                                .arg(left)
+                                                .arg(x)
+                                                .arg(y)
+                                                .arg(seen.name())));
                     }
                 }
             }
@@ -161,6 +169,7 @@ private slots:
     void fourBandTable_data() {
         QTest::addColumn<QStringList>("bands");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("10 x1 ±10%") << QStringList{"1棕", "0黑", "0黑", "银±10%"} << QStringList{"10 ±10%", "0.010 ±10%", ""};
         QTest::newRow("1k ±5%") << QStringList{"1棕", "0黑", "2红", "金±5%"} << QStringList{"1000 ±5%", "1.000 ±5%", ""};
         QTest::newRow("1.5k ±5%") << QStringList{"1棕", "5绿", "2红", "金±5%"} << QStringList{"1500 ±5%", "1.500 ±5%", ""};
@@ -169,6 +178,7 @@ private slots:
         QTest::newRow("4.7M ±5%") << QStringList{"4黄", "7紫", "5绿", "金±5%"} << QStringList{"", "4700 ±5%", "4.700 ±5%"};
         QTest::newRow("10M ±1%") << QStringList{"1棕", "0黑", "6蓝", "棕±1%"} << QStringList{"", "10000 ±1%", "10.000 ±1%"};
         QTest::newRow("largest") << QStringList{"9白", "9白", "9白", "紫±0.1%"} << QStringList{"", "99000000 ±0.1%", "99000.000 ±0.1%"};
+        // clang-format on
     }
     void fourBandTable() {
         QFETCH(QStringList, bands);
@@ -179,12 +189,14 @@ private slots:
     void fiveBandTable_data() {
         QTest::addColumn<QStringList>("bands");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("100 ±1%") << QStringList{"1棕", "0黑", "0黑", "0黑", "棕±1%"} << QStringList{"100 ±1%", "0.100 ±1%", ""};
         QTest::newRow("1k ±1%") << QStringList{"1棕", "0黑", "0黑", "1棕", "棕±1%"} << QStringList{"1000 ±1%", "1.000 ±1%", ""};
         QTest::newRow("470k ±1%") << QStringList{"4黄", "7紫", "0黑", "3橙", "棕±1%"} << QStringList{"470000 ±1%", "470.000 ±1%", ""};
         QTest::newRow("472k ±1%") << QStringList{"4黄", "7紫", "2红", "3橙", "棕±1%"} << QStringList{"472000 ±1%", "472.000 ±1%", ""};
         QTest::newRow("4.7M ±1%") << QStringList{"4黄", "7紫", "0黑", "4黄", "棕±1%"} << QStringList{"", "4700 ±1%", "4.700 ±1%"};
         QTest::newRow("largest") << QStringList{"9白", "9白", "9白", "9白", "紫±0.1%"} << QStringList{"", "999000000 ±0.1%", "999000.000 ±0.1%"};
+        // clang-format on
     }
     void fiveBandTable() {
         QFETCH(QStringList, bands);
@@ -199,12 +211,14 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("5 over the multiplier") << "ComboBox6" << "5" << "5绿" << 5 << QStringList{"", "1000 ±10%", "1.000 ±10%"};
         QTest::newRow("x over the multiplier") << "ComboBox6" << "x" << "x" << -1 << QStringList{"10 ±10%", "0.010 ±10%", ""};
         QTest::newRow("tolerance typed to none") << "ComboBox7" << "?" << "?" << -1 << QStringList{"10 ±20%", "0.010 ±20%", ""};
         QTest::newRow("tolerance completed") << "ComboBox7" << "金" << "金±5%" << 1 << QStringList{"10 ±5%", "0.010 ±5%", ""};
         QTest::newRow("first digit typed to none") << "ComboBox4" << "x" << "x" << -1 << QStringList{"0 ±10%", "0.000 ±10%", ""};
         QTest::newRow("first digit completed") << "ComboBox4" << "4" << "4黄" << 3 << QStringList{"40 ±10%", "0.040 ±10%", ""};
+        // clang-format on
     }
     void typedBands() {
         QFETCH(QString, band);
@@ -259,9 +273,11 @@ private slots:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<int>("index");
         QTest::addColumn<QStringList>("rows");
+        // clang-format off
         QTest::newRow("multiplier") << "ComboBox6" << "5绿" << 5 << QStringList{"", "1000 ±10%", "1.000 ±10%"};
         QTest::newRow("tolerance") << "ComboBox7" << "紫±0.1%" << 6 << QStringList{"10 ±0.1%", "0.010 ±0.1%", ""};
         QTest::newRow("no entry's text") << "ComboBox7" << "紫±0.1" << -1 << QStringList{"10 ±20%", "0.010 ±20%", ""};
+        // clang-format on
     }
     void pastedBands() {
         QFETCH(QString, band);

@@ -23,6 +23,7 @@ private slots:
     void picturesAreTheDoubleSizeOnes_data() {
         QTest::addColumn<QString>("image");
         QTest::addColumn<QSize>("size");
+        // clang-format off
         QTest::newRow("SG3525 formula") << "Image1" << QSize(196, 38);
         QTest::newRow("TL494 formula") << "pnl1Picture" << QSize(112, 43);
         QTest::newRow("wire formula") << "Image3" << QSize(83, 23);
@@ -30,6 +31,7 @@ private slots:
         QTest::newRow("four-band resistor") << "Image4" << QSize(285, 45);
         QTest::newRow("five-band resistor") << "Image5" << QSize(284, 47);
         QTest::newRow("capacitor example") << "img7" << QSize(198, 65);
+        // clang-format on
     }
     void picturesAreTheDoubleSizeOnes() {
         QFETCH(QString, image);

@@ -9,8 +9,7 @@
 class Sg3525Page : public QObject {
     Q_OBJECT
 
-    void enter(const QString& rt, int rtUnit, const QString& rd, int rdUnit, const QString& ct,
-               int ctUnit) {
+    void enter(const QString& rt, int rtUnit, const QString& rd, int rdUnit, const QString& ct, int ctUnit) {
         TypeInto(vorlek->Edit3, rt);
         ChooseWithKeys(vorlek->ComboBox3, rtUnit);
         TypeInto(vorlek->Edit1, rd);
@@ -32,6 +31,7 @@ private slots:
         QTest::addColumn<QString>("rcFrequency");
         QTest::addColumn<QString>("outputFrequency");
         // Units: 0 欧 / 1 千欧 / 2 兆欧; 0 微法 / 1 纳法 / 2 皮法.
+        // clang-format off
         QTest::newRow("10k 100R 1n") << "10" << 1 << "100" << 0 << "1" << 1 << "146.4129" << "73.2064";
         QTest::newRow("3.3k 0R 4.7n") << "3.3" << 1 << "0" << 0 << "4.7" << 1 << "96.2306" << "48.1153";
         QTest::newRow("RT zero alone") << "0" << 1 << "100" << 0 << "1" << 1 << "7692.3077" << "3846.1538";
@@ -40,6 +40,7 @@ private slots:
         QTest::newRow("1M 0R 1u") << "1" << 2 << "0" << 0 << "1" << 0 << "0.0015" << "0.0007";
         QTest::newRow("largest typed") << "999999" << 2 << "0" << 0 << "999999" << 0 << "0.0000" << "0.0000";
         QTest::newRow("separator after the digits") << "0.5" << 1 << "10." << 0 << "1" << 1 << "2873.5632" << "1436.7816";
+        // clang-format on
     }
     void workedExamples() {
         QFETCH(QString, rt);
@@ -118,10 +119,12 @@ private slots:
 
     void enterInAFieldCalculatesNothing_data() {
         QTest::addColumn<QString>("field");
+        // clang-format off
         QTest::newRow("RT") << "Edit3";
         QTest::newRow("RD") << "Edit1";
         QTest::newRow("CT") << "Edit2";
         QTest::newRow("result") << "Edit4";
+        // clang-format on
     }
     void enterInAFieldCalculatesNothing() {
         QFETCH(QString, field);
@@ -138,9 +141,11 @@ private slots:
 
     void buttonsPressOncePerKey_data() {
         QTest::addColumn<int>("key");
+        // clang-format off
         QTest::newRow("Space") << int(Qt::Key_Space);
         QTest::newRow("Return") << int(Qt::Key_Return);
         QTest::newRow("Enter") << int(Qt::Key_Enter);
+        // clang-format on
     }
     void buttonsPressOncePerKey() {
         QFETCH(int, key);

@@ -25,9 +25,7 @@ void enter(const QString& rt, int rtUnit, const QString& ct, int ctUnit) {
     chooseUnit(vorlek->cbb2, ctUnit);
 }
 
-void reset() {
-    QCOMPARE(Click(vorlek->btn2).size(), 0u);
-}
+void reset() { QCOMPARE(Click(vorlek->btn2).size(), 0u); }
 
 }  // namespace
 
@@ -88,6 +86,7 @@ private slots:
         QTest::addColumn<QString>("rcFrequency");
         QTest::addColumn<QString>("outputFrequency");
         // Units: 0 欧 / 1 千欧 / 2 兆欧; 0 微法 / 1 纳法 / 2 皮法.
+        // clang-format off
         QTest::newRow("10k 1n") << "10" << 1 << "1" << 1 << "110.0000" << "55.0000";
         QTest::newRow("4.7k 2.2n") << "4.7" << 1 << "2.2" << 1 << "106.3830" << "53.1915";
         QTest::newRow("100k 470p") << "100" << 1 << "470" << 2 << "23.4043" << "11.7021";
@@ -96,6 +95,7 @@ private slots:
         QTest::newRow("typed CT unit counts as picofarad") << "10" << 1 << "1000" << kTyped << "110.0000" << "55.0000";
         QTest::newRow("1M 1u") << "1" << 2 << "1" << 0 << "0.0011" << "0.0006";
         QTest::newRow("largest typed") << "999999" << 2 << "999999" << 0 << "0.0000" << "0.0000";
+        // clang-format on
     }
     void workedExamples() {
         QFETCH(QString, rt);
@@ -116,9 +116,11 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("close");
+        // clang-format off
         QTest::newRow("both empty") << "" << "" << "请输入RT!" << "Edit16" << int(CloseBy::Enter);
         QTest::newRow("RT empty") << "" << "1" << "请输入RT!" << "Edit16" << int(CloseBy::Escape);
         QTest::newRow("CT empty") << "10" << "" << "请输入CT!" << "Edit17" << int(CloseBy::Click);
+        // clang-format on
     }
     void missingInputPrompts() {
         QFETCH(QString, rt);
@@ -147,6 +149,7 @@ private slots:
         QTest::addColumn<int>("rtUnit");
         QTest::addColumn<QString>("ct");
         QTest::addColumn<QString>("report");
+        // clang-format off
         QTest::newRow("RT zero") << "0" << 1 << "1" << "Floating point division by zero.";
         QTest::newRow("RT zero point zero") << "0.0" << 1 << "1" << "Floating point division by zero.";
         QTest::newRow("CT zero") << "10" << 1 << "0" << "Floating point division by zero.";
@@ -155,6 +158,7 @@ private slots:
         QTest::newRow("CT unreadable") << "10" << 1 << "1,5" << "'1,5' is not a valid floating point value.";
         QTest::newRow("beyond double range") << "1e400" << 1 << "1" << "Floating point overflow.";
         QTest::newRow("scaled beyond double range") << "1e305" << 2 << "1" << "Floating point overflow.";
+        // clang-format on
     }
     void failuresGoToTheReport() {
         QFETCH(QString, rt);

@@ -5,10 +5,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
-#include <map>
-#include <QTimer>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
+#include <map>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -46,6 +46,7 @@ private slots:
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("character");
         const int ctrl = Qt::ControlModifier, none = Qt::NoModifier;
+        // clang-format off
         QTest::newRow("digit") << int(Qt::Key_5) << none << int('5');
         QTest::newRow("Backspace") << int(Qt::Key_Backspace) << none << 8;
         QTest::newRow("Return") << int(Qt::Key_Return) << none << 13;
@@ -57,6 +58,7 @@ private slots:
         QTest::newRow("Ctrl+X") << int(Qt::Key_X) << ctrl << 24;
         QTest::newRow("Ctrl+Z") << int(Qt::Key_Z) << ctrl << 26;
         QTest::newRow("Ctrl+H") << int(Qt::Key_H) << ctrl << 8;
+        // clang-format on
     }
     void characterOfAKey() {
         QFETCH(int, key);
@@ -69,20 +71,26 @@ private slots:
     void keysWithoutCharacterAreNotSeen_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
-        for (const auto& [name, key] : {std::pair{"Delete", Qt::Key_Delete}, {"Left", Qt::Key_Left},
-                                        {"Right", Qt::Key_Right}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
-                                        {"Up", Qt::Key_Up}, {"F1", Qt::Key_F1}, {"Shift", Qt::Key_Shift}})
+        for (const auto& [name, key] : {std::pair{"Delete", Qt::Key_Delete},
+                                        {"Left", Qt::Key_Left},
+                                        {"Right", Qt::Key_Right},
+                                        {"Home", Qt::Key_Home},
+                                        {"End", Qt::Key_End},
+                                        {"Up", Qt::Key_Up},
+                                        {"F1", Qt::Key_F1},
+                                        {"Shift", Qt::Key_Shift}})
+            // clang-format off
             QTest::newRow(name) << int(key) << int(Qt::NoModifier);
         QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
         QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << int(Qt::ControlModifier);
+        // clang-format on
     }
     void keysWithoutCharacterAreNotSeen() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         // F1 shows the help box, which is closed again; the field's filter sees nothing either way.
-        const auto boxes = BoxesDuring([&] {
-            QTest::keyClick(edit_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        });
+        const auto boxes =
+            BoxesDuring([&] { QTest::keyClick(edit_.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(boxes.size(), key == Qt::Key_F1 ? 1u : 0u);
         QCOMPARE(seen_.size(), 0u);
     }
@@ -105,8 +113,7 @@ private slots:
         edit_->setText(QStringLiteral("abcd"));
         edit_->setSelection(1, 2);
         edit_->OnKeyPress = [](TEdit&, unsigned char& key) { key = 0; };
-        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return})
-            QTest::keyClick(edit_.get(), key);
+        for (const Qt::Key key : {Qt::Key_X, Qt::Key_Backspace, Qt::Key_Return}) QTest::keyClick(edit_.get(), key);
         QCOMPARE(edit_->text(), QStringLiteral("abcd"));
         QCOMPARE(edit_->SelStart(), 1);
         QCOMPARE(edit_->SelLength(), 2);
@@ -115,8 +122,10 @@ private slots:
     void controlHDeletesAsBackspaceDoes_data() {
         QTest::addColumn<bool>("readOnly");
         QTest::addColumn<QString>("after");
+        // clang-format off
         QTest::newRow("input field") << false << "ab";
         QTest::newRow("read-only field") << true << "abc";
+        // clang-format on
     }
     void controlHDeletesAsBackspaceDoes() {
         QFETCH(bool, readOnly);
@@ -131,12 +140,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("clickedCharacter");
         QTest::addColumn<QString>("selected");
+        // clang-format off
         QTest::newRow("decimals of a result") << "146.4129" << 6 << "146.4129";
         QTest::newRow("integer part of a result") << "146.4129" << 1 << "146.4129";
         QTest::newRow("value before its tolerance") << "0.010 ±10%" << 2 << "0.010";
         QTest::newRow("tolerance after its value") << "0.010 ±10%" << 8 << "±10%";
         QTest::newRow("last character") << "4.700 ±5%" << 8 << "±5%";
         QTest::newRow("a blank between runs") << "1  2" << 1 << "  ";
+        // clang-format on
     }
     void doubleClickSelectsTheRunBetweenBlanks() {
         QFETCH(QString, text);
@@ -144,7 +155,8 @@ private slots:
         TEdit* result = vorlek->Edit4;
         result->setText(text);
         result->setCursorPosition(clickedCharacter);
-        const QPoint insideTheCharacter = result->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
+        const QPoint insideTheCharacter =
+            result->inputMethodQuery(Qt::ImCursorRectangle).toRect().center() + QPoint(2, 0);
         result->setCursorPosition(0);
         QTest::mouseDClick(result, Qt::LeftButton, {}, insideTheCharacter);
         QTEST(result->selectedText(), "selected");
@@ -220,10 +232,12 @@ private slots:
 
     void buttonClicksOncePerPress_data() {
         QTest::addColumn<QString>("how");
+        // clang-format off
         QTest::newRow("mouse") << "mouse";
         QTest::newRow("Space") << "space";
         QTest::newRow("Return") << "return";
         QTest::newRow("Enter") << "enter";
+        // clang-format on
     }
     void buttonClicksOncePerPress() {
         QFETCH(QString, how);
@@ -298,9 +312,11 @@ private slots:
     void promptIconsAndText_data() {
         QTest::addColumn<uint>("flags");
         QTest::addColumn<int>("icon");
+        // clang-format off
         QTest::newRow("warning") << 0x30u << int(QMessageBox::Warning);
         QTest::newRow("error") << 0x10u << int(QMessageBox::Critical);
         QTest::newRow("information") << 0x40u << int(QMessageBox::Information);
+        // clang-format on
     }
     void promptIconsAndText() {
         QFETCH(uint, flags);
@@ -329,9 +345,11 @@ private slots:
 
     void plainMessage_data() {
         QTest::addColumn<int>("close");
+        // clang-format off
         QTest::newRow("Enter") << int(CloseBy::Enter);
         QTest::newRow("Esc") << int(CloseBy::Escape);
         QTest::newRow("click") << int(CloseBy::Click);
+        // clang-format on
     }
     void plainMessage() {
         QFETCH(int, close);

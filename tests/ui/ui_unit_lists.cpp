@@ -18,10 +18,8 @@ struct UnitSelector {
 
 QList<UnitSelector> unitSelectors() {
     return {
-        {vorlek->ComboBox3, calc::kOhmUnits},
-        {vorlek->ComboBox1, calc::kOhmUnits},
-        {vorlek->ComboBox2, calc::kPicofaradUnits},
-        {vorlek->cbb1, calc::kOhmUnits},
+        {vorlek->ComboBox3, calc::kOhmUnits},       {vorlek->ComboBox1, calc::kOhmUnits},
+        {vorlek->ComboBox2, calc::kPicofaradUnits}, {vorlek->cbb1, calc::kOhmUnits},
         {vorlek->cbb2, calc::kPicofaradUnits},
     };
 }

@@ -5,10 +5,10 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
-#include <QRegularExpression>
-#include <QSet>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QSet>
 #include <QTabBar>
 #include <QTest>
 
@@ -19,9 +19,7 @@
 
 namespace {
 
-QWidget* tabRow() {
-    return vorlek->pgcVorlek->TabRow();
-}
+QWidget* tabRow() { return vorlek->pgcVorlek->TabRow(); }
 
 }  // namespace
 
@@ -51,7 +49,8 @@ private slots:
         QSet<QString> fontFiles;
         for (const QByteArray& line : maps.readAll().split('\n')) {
             const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-            if (line.contains('/') && path.contains(QRegularExpression(QStringLiteral("\\.(ttf|ttc|otf|pfb|pcf(\\.gz)?)$"))))
+            if (line.contains('/') &&
+                path.contains(QRegularExpression(QStringLiteral("\\.(ttf|ttc|otf|pfb|pcf(\\.gz)?)$"))))
                 fontFiles.insert(QFileInfo(path).fileName());
         }
         QCOMPARE(fontFiles, QSet<QString>{QStringLiteral("wqy-zenhei.ttc")});
@@ -88,7 +87,7 @@ private slots:
     void pagesInOrder() {
         const QStringList captions{"SG3525", "TL494", "漆包线计算器", "功率计算器", "电阻", "电容", "关于"};
         const QList<QWidget*> pages{vorlek->TabSheet1, vorlek->ts1, vorlek->TabSheet2, vorlek->TabSheet3,
-                                    vorlek->ts2, vorlek->ts3, vorlek->TabSheet4};
+                                    vorlek->ts2,       vorlek->ts3, vorlek->TabSheet4};
         QCOMPARE(vorlek->pgcVorlek->count(), int(captions.size()));
         for (int at = 0; at < captions.size(); ++at) {
             QCOMPARE(vorlek->pgcVorlek->tabText(at), captions[at]);
@@ -107,14 +106,16 @@ private slots:
 
     void tabChain_data() {
         QTest::addColumn<bool>("forward");
+        // clang-format off
         QTest::newRow("Tab") << true;
         QTest::newRow("Shift+Tab") << false;
+        // clang-format on
     }
     void tabChain() {
         QFETCH(bool, forward);
-        QList<QWidget*> expected{vorlek->Button1, vorlek->Button2, vorlek->Edit4, vorlek->Edit5,
-                                 vorlek->Edit3, vorlek->ComboBox3, vorlek->Edit1, vorlek->ComboBox1,
-                                 vorlek->Edit2, vorlek->ComboBox2, tabRow()};
+        QList<QWidget*> expected{vorlek->Button1, vorlek->Button2,   vorlek->Edit4, vorlek->Edit5,
+                                 vorlek->Edit3,   vorlek->ComboBox3, vorlek->Edit1, vorlek->ComboBox1,
+                                 vorlek->Edit2,   vorlek->ComboBox2, tabRow()};
         if (!forward) {
             expected.removeLast();
             std::reverse(expected.begin(), expected.end());
@@ -131,8 +132,10 @@ private slots:
     }
 
     void labelsNameTheirFields() {
-        const QList<QPair<QLabel*, TEdit*>> pairs{{vorlek->Label1, vorlek->Edit3}, {vorlek->Label2, vorlek->Edit1},
-                                                  {vorlek->Label6, vorlek->Edit2}, {vorlek->lbl1, vorlek->Edit4},
+        const QList<QPair<QLabel*, TEdit*>> pairs{{vorlek->Label1, vorlek->Edit3},
+                                                  {vorlek->Label2, vorlek->Edit1},
+                                                  {vorlek->Label6, vorlek->Edit2},
+                                                  {vorlek->lbl1, vorlek->Edit4},
                                                   {vorlek->Label8, vorlek->Edit5}};
         for (const auto& [label, field] : pairs) {
             QCOMPARE(label->buddy(), static_cast<QWidget*>(field));
@@ -143,10 +146,12 @@ private slots:
     void focusSelectsTheWholeText_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("selectsAll");
+        // clang-format off
         QTest::newRow("Tab") << "tab" << true;
         QTest::newRow("Shift+Tab") << "backtab" << true;
         QTest::newRow("program") << "program" << true;
         QTest::newRow("mouse click") << "mouse" << false;
+        // clang-format on
     }
     void focusSelectsTheWholeText() {
         QFETCH(QString, how);
@@ -194,6 +199,7 @@ private slots:
         QTest::addColumn<QString>("how");
         QTest::addColumn<QWidget*>("newPage");
         QTest::addColumn<QWidget*>("focusAfter");
+        // clang-format off
         QTest::newRow("TL494 field, click on the wire tab")
             << (QWidget*)vorlek->ts1 << (QWidget*)vorlek->Edit17 << "click" << (QWidget*)vorlek->TabSheet2 << tabRow();
         QTest::newRow("power field, click on the resistor tab") << (QWidget*)vorlek->TabSheet3
@@ -209,6 +215,7 @@ private slots:
                                               << (QWidget*)vorlek->Edit10;
         QTest::newRow("tab row, right arrow") << (QWidget*)vorlek->ts1 << tabRow() << "right"
                                               << (QWidget*)vorlek->TabSheet2 << tabRow();
+        // clang-format on
     }
     void changingPagesMovesTheFocus() {
         QFETCH(QWidget*, page);
@@ -239,16 +246,16 @@ private slots:
             QRect geometry;
         };
         const Placed placed[] = {
-            {vorlek->GroupBox1, {7, 13, 227, 134}},  {vorlek->Panel1, {248, 17, 220, 130}},
-            {vorlek->Image1, {2, 2, 216, 126}},      {vorlek->Bevel1, {7, 160, 466, 2}},
-            {vorlek->lbl1, {29, 181, 145, 20}},      {vorlek->Edit4, {186, 176, 150, 20}},
-            {vorlek->Label8, {29, 211, 145, 20}},    {vorlek->Edit5, {186, 208, 150, 20}},
-            {vorlek->Bevel2, {7, 242, 466, 2}},      {vorlek->Button1, {132, 257, 75, 25}},
-            {vorlek->Button2, {260, 257, 75, 25}},   {vorlek->Label1, {9, 26, 51, 20}},
-            {vorlek->Edit3, {65, 22, 84, 20}},       {vorlek->ComboBox3, {156, 22, 60, 20}},
-            {vorlek->Label2, {9, 63, 59, 20}},       {vorlek->Edit1, {65, 60, 84, 20}},
-            {vorlek->ComboBox1, {156, 60, 60, 20}},  {vorlek->Label6, {9, 100, 59, 20}},
-            {vorlek->Edit2, {65, 98, 84, 20}},       {vorlek->ComboBox2, {156, 98, 60, 20}},
+            {vorlek->GroupBox1, {7, 13, 227, 134}}, {vorlek->Panel1, {248, 17, 220, 130}},
+            {vorlek->Image1, {2, 2, 216, 126}},     {vorlek->Bevel1, {7, 160, 466, 2}},
+            {vorlek->lbl1, {29, 181, 145, 20}},     {vorlek->Edit4, {186, 176, 150, 20}},
+            {vorlek->Label8, {29, 211, 145, 20}},   {vorlek->Edit5, {186, 208, 150, 20}},
+            {vorlek->Bevel2, {7, 242, 466, 2}},     {vorlek->Button1, {132, 257, 75, 25}},
+            {vorlek->Button2, {260, 257, 75, 25}},  {vorlek->Label1, {9, 26, 51, 20}},
+            {vorlek->Edit3, {65, 22, 84, 20}},      {vorlek->ComboBox3, {156, 22, 60, 20}},
+            {vorlek->Label2, {9, 63, 59, 20}},      {vorlek->Edit1, {65, 60, 84, 20}},
+            {vorlek->ComboBox1, {156, 60, 60, 20}}, {vorlek->Label6, {9, 100, 59, 20}},
+            {vorlek->Edit2, {65, 98, 84, 20}},      {vorlek->ComboBox2, {156, 98, 60, 20}},
         };
         for (const Placed& each : placed) QCOMPARE(each.control->geometry(), each.geometry);
         for (TEdit* result : {vorlek->Edit4, vorlek->Edit5}) {
@@ -260,8 +267,7 @@ private slots:
             QVERIFY(!input->isReadOnly());
             QCOMPARE(input->maxLength(), 6);
         }
-        for (QLabel* label : {vorlek->lbl1, vorlek->Label8})
-            QVERIFY(label->alignment().testFlag(Qt::AlignRight));
+        for (QLabel* label : {vorlek->lbl1, vorlek->Label8}) QVERIFY(label->alignment().testFlag(Qt::AlignRight));
         QCOMPARE(vorlek->GroupBox1->title(), QStringLiteral(" 参数 "));
         QCOMPARE(vorlek->Button1->text(), QStringLiteral("计算"));
         QCOMPARE(vorlek->Button2->text(), QStringLiteral("重填"));

@@ -5,11 +5,11 @@
 // window that took the maximised state would end the connection at its next
 // repaint, which would end this test with it.
 
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#include <xcb/xproto.h>
 #include <QDir>
 #include <QGuiApplication>
-#include <QtGui/qguiapplication_platform.h>
-#include <functional>
-#include <stdexcept>
 #include <QProcess>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -17,9 +17,9 @@
 #include <QTimer>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
 #include <memory>
-#include <xcb/xcb.h>
-#include <xcb/xproto.h>
+#include <stdexcept>
 
 #include "Unit1.h"
 #include "Unit2.h"
@@ -39,8 +39,8 @@ qint64 transientForOnX11(QWidget* window) {
     auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
     if (QGuiApplication::platformName() != QLatin1String("xcb") || !x11 || !x11->connection()) return -1;
     xcb_connection_t* connection = x11->connection();
-    const xcb_get_property_cookie_t cookie = xcb_get_property(
-        connection, 0, xcb_window_t(window->winId()), XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, xcb_window_t(window->winId()),
+                                                              XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
     std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
         xcb_get_property_reply(connection, cookie, nullptr), &std::free);
     if (!reply || xcb_get_property_value_length(reply.get()) < int(sizeof(xcb_window_t))) return 0;
@@ -88,8 +88,7 @@ bool repaintedThrice(QWidget* window) {
 // window manager that does not read the size hints (weston's, for XWayland)
 // may maximise it for a moment before the request is taken back.
 bool keptItsSize(QWidget* window, const QSize& size) {
-    return repaintedThrice(window) &&
-           QTest::qWaitFor([&] { return window->size() == size && !window->isMaximized(); });
+    return repaintedThrice(window) && QTest::qWaitFor([&] { return window->size() == size && !window->isMaximized(); });
 }
 
 enum class AskedBy { Window, Widget };
@@ -183,15 +182,21 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("modality");
         QTest::addColumn<std::function<void()>>("open");
+        // clang-format off
         QTest::newRow("help key") << "About..." << int(Qt::WindowModal) << std::function<void()>(pressHelp);
         QTest::newRow("warning prompt") << "消息" << int(Qt::WindowModal) << std::function<void()>([] {
             QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
+            // clang-format on
         });
+        // clang-format off
         QTest::newRow("failure report") << "Quenlor V1.2" << int(Qt::ApplicationModal) << std::function<void()>([] {
             Application->HandleEvent([] { throw std::runtime_error("Floating point overflow"); });
+            // clang-format on
         });
+        // clang-format off
         QTest::newRow("plain message box") << "Quenlor V1.2" << int(Qt::ApplicationModal)
                                            << std::function<void()>([] { ShowMessage("输入值无效!"); });
+        // clang-format on
     }
     void boxesStandOverTheMainWindow() {
         QFETCH(QString, caption);
@@ -225,8 +230,10 @@ private slots:
 
     void referenceWindowsStandOverTheMainWindow_data() {
         QTest::addColumn<TForm*>("form");
+        // clang-format off
         QTest::newRow("Form2") << static_cast<TForm*>(Form2);
         QTest::newRow("Form3") << static_cast<TForm*>(Form3);
+        // clang-format on
     }
     void referenceWindowsStandOverTheMainWindow() {
         QFETCH(TForm*, form);
@@ -248,8 +255,10 @@ private slots:
 
     void mainWindowKeepsItsSize_data() {
         QTest::addColumn<AskedBy>("by");
+        // clang-format off
         QTest::newRow("window state") << AskedBy::Window;
         QTest::newRow("showMaximized") << AskedBy::Widget;
+        // clang-format on
     }
     void mainWindowKeepsItsSize() {
         QFETCH(AskedBy, by);

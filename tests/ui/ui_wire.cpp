@@ -75,6 +75,7 @@ private slots:
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("single");
         QTest::addColumn<QString>("total");
+        // clang-format off
         QTest::newRow("1 x 1") << "1" << "1" << "0.7854" << "0.7854";
         QTest::newRow("0.5 x 7") << "0.5" << "7" << "0.1963" << "1.3744";
         QTest::newRow("2 x 10") << "2" << "10" << "3.1416" << "31.4159";
@@ -84,6 +85,7 @@ private slots:
         QTest::newRow("too thin to show") << "0.0001" << "1" << "0.0000" << "0.0000";
         QTest::newRow("separator first") << ".5" << "7" << "0.1963" << "1.3744";
         QTest::newRow("largest count") << "1" << "999999" << "0.7854" << "785397.3646";
+        // clang-format on
     }
     void workedExamples() {
         QFETCH(QString, diameter);
@@ -117,6 +119,7 @@ private slots:
         QTest::addColumn<int>("caret");  // -1: whole text selected
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
+        // clang-format off
         QTest::newRow("zero into the empty field") << "" << 0 << "0" << "";
         QTest::newRow("digit into the empty field") << "" << 0 << "3" << "3";
         QTest::newRow("zero over a full selection") << "12" << -1 << "0" << "12";
@@ -125,6 +128,7 @@ private slots:
         QTest::newRow("zero after a digit") << "5" << 1 << "0" << "50";
         QTest::newRow("separator and sign refused") << "5" << 1 << ".-e" << "5";
         QTest::newRow("six digits at most") << "" << 0 << "1234567" << "123456";
+        // clang-format on
     }
     void strandCountFilter() {
         QFETCH(QString, before);
@@ -153,12 +157,14 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("countAfter");
+        // clang-format off
         QTest::newRow("both empty") << "" << "" << "请输入直径!" << "Edit6" << "";
         QTest::newRow("diameter empty") << "" << "3" << "请输入直径!" << "Edit6" << "3";
         QTest::newRow("diameter zero") << "0" << "3" << "无效的直径!" << "Edit6" << "3";
         QTest::newRow("diameter 0.0") << "0.0" << "3" << "无效的直径!" << "Edit6" << "3";
         QTest::newRow("diameter 000") << "000" << "" << "无效的直径!" << "Edit6" << "";
         QTest::newRow("count empty: refilled") << "2" << "" << "请输入根数!" << "Edit7" << "1";
+        // clang-format on
     }
     void prompts() {
         QFETCH(QString, diameter);
@@ -207,11 +213,13 @@ private slots:
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("count");
         QTest::addColumn<QString>("report");
+        // clang-format off
         QTest::newRow("diameter unreadable") << "1.5.2" << "1" << "'1.5.2' is not a valid floating point value.";
         QTest::newRow("diameter read first") << "x" << "y" << "'x' is not a valid floating point value.";
         QTest::newRow("count not an integer") << "1" << "2.5" << "'2.5' is not a valid integer value.";
         QTest::newRow("count with a blank after it") << "1" << "3 " << "'3 ' is not a valid integer value.";
         QTest::newRow("diameter beyond double range") << "1e400" << "1" << "Floating point overflow.";
+        // clang-format on
     }
     void pastedTextsGoToTheReport() {
         QFETCH(QString, diameter);
