@@ -5,8 +5,9 @@ set -uo pipefail
 
 command -v Xvfb >/dev/null || { echo "with_xvfb.sh: Xvfb is missing (scripts/deps.sh --test installs it)" >&2; exit 1; }
 work=$(mktemp -d)
-# Xvfb picks a free display itself and reports its number on fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display itself and reports its number on fd 3. It does
+# not reset when its last client leaves, so a client that comes next connects.
+Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 trap 'kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; rm -rf "$work"' EXIT
 for _ in $(seq 100); do

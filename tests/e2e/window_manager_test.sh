@@ -53,9 +53,15 @@ read -r screen_width screen_height < <(xwininfo -root | awk '/^ *Width:/{w=$2} /
 window_manager_runs() {
   [[ "$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" == *"window id"* ]]
 }
+window_manager_answered() {
+  window_manager_runs || ! kill -0 "$openbox_pid" 2>/dev/null
+}
 HOME=$work openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-await "$kWaitSeconds" window_manager_runs || die "openbox did not start: $(cat "$work/openbox.log")"
+openbox_pid=$!
+pids+=("$openbox_pid")
+await "$kWaitSeconds" window_manager_answered && window_manager_runs ||
+  die "openbox did not start on $DISPLAY: $(cat "$work/openbox.log"); the X server $(kill -0 "$xvfb_pid" 2>/dev/null &&
+    echo runs || echo has ended): $(cat "$work/xvfb.log")"
 
 # The program's visible windows titled so, newest last, by the UTF-8 title
 # that current window managers show.

@@ -33,9 +33,11 @@ await() {
 
 # start_xvfb WORK_FOLDER SCREEN: an X server on a display it picks itself
 # (reported on fd 3), so tests never collide; sets DISPLAY and xvfb_pid.
+# Without -noreset the server resets whenever its last client leaves, and a
+# client that connects meanwhile (the window manager after xwininfo) fails.
 start_xvfb() {
   local work=$1 screen=$2
-  Xvfb -displayfd 3 -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 "${screen}x24" -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   await 20 _xvfb_answered "$work/display" || die "Xvfb did not start within 20s: $(cat "$work/xvfb.log")"
   [[ -s "$work/display" ]] || die "Xvfb ended without a display: $(cat "$work/xvfb.log")"
