@@ -64,7 +64,7 @@ expect_one_line "run.sh" "DISPLAY" "${no_display[@]}" bash "$run_script"
 
 # The Wayland session with an X display and no Wayland one: the window opens on X11.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   pids+=($!)
   for _ in $(seq 100); do
     [[ -s "$work/display" ]] && break
