@@ -286,14 +286,9 @@ shows_window() {
 }
 export -f shows_window
 export kStartSeconds
-for program in "$root/usr/bin/quenlor" "$work/unpacked/usr/bin/quenlor"; do
+for program in "$root/usr/bin/quenlor" "$unpacked/usr/bin/quenlor"; do
   (cd "$work" && "$top/scripts/with_xvfb.sh" bash -c 'shows_window "$1"' _ "$program") >"$work/run.log" 2>&1 ||
     fail "$program did not start: $(cat "$work/run.log")"
-for program in "$root/usr/bin/quenlor" "$unpacked/usr/bin/quenlor"; do
-  (cd "$work" && "$top/scripts/with_xvfb.sh" timeout "$kStartSeconds" "$program") >"$work/run.log" 2>&1
-  status=$?
-  # timeout's 124: the program was still running when it was stopped.
-  [[ $status -eq 124 ]] || fail "$program ended by itself (status $status): $(cat "$work/run.log")"
 done
 
 finish_checks "package_test"
