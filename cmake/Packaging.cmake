@@ -65,11 +65,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # is Chinese and shows as boxes without a CJK font (the program asks for
 # WenQuanYi Zen Hei; fontconfig falls back to any other), and Qt's own
 # buttons and dialogs are translated by the Qt catalogues.
-# A maximise request is taken back through Qt's platform interface, which is
-# Qt's private API: the program holds only with the Qt it was built against,
-# as Debian's packages of such programs say with qt6-base-abi.
+# The program also uses Qt's private API (the platform interface and font
+# database), so it holds only with the Qt it was built against: dpkg-shlibdeps
+# adds qt6-base-abi for that from Qt's own symbols files.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "fonts-wqy-zenhei | fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n, qt6-base-abi (= ${Qt6_VERSION})")
+  "fonts-wqy-zenhei | fonts-wqy-microhei | fonts-noto-cjk, qt6-translations-l10n")
 # In a Wayland session Qt needs its Wayland plugin to show the windows there;
 # without it Qt falls back to X11 through XWayland, where there is one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)

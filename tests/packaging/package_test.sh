@@ -127,12 +127,15 @@ Priority|optional
 EOF
 [[ -n "$(control_field Description)" ]] || fail "the package has no description"
 
-# The shared libraries come from dpkg-shlibdeps; the font and the Qt
-# catalogues are named by hand, since nothing links them.
+# The shared libraries come from dpkg-shlibdeps, with the exact Qt for its
+# private API; the font and the Qt catalogues are named by hand, since nothing
+# links them. Each is named once.
 depends=$(control_field Depends)
 for needed in 'libqt6widgets6 (>= ' 'fonts-wqy-zenhei' 'qt6-translations-l10n' 'qt6-base-abi (= 6.'; do
   [[ "$depends" == *"$needed"* ]] || fail "Depends lacks '$needed': $depends"
 done
+repeated=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | sort | uniq -d)
+[[ -z "$repeated" ]] || fail "Depends names some twice: $repeated"
 [[ "$(control_field Recommends)" == qt6-wayland ]] ||
   fail "Recommends is '$(control_field Recommends)', expected 'qt6-wayland'"
 
