@@ -44,8 +44,10 @@ target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
 # Qt's platform font database (a private header) gives the pages' font family
 # a second name; Qt's platform interface hands over the Wayland toplevel.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets numtext
-  PRIVATE Fontconfig::Fontconfig PkgConfig::XCB PkgConfig::WAYLAND_CLIENT Qt6::GuiPrivate jpeg_decoder)
+# Qt's libraries come first among the program's: the dynamic loader looks up
+# every symbol of every library in that order, and most of them are Qt's.
+target_link_libraries(toolkit PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core numtext
+  PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig PkgConfig::XCB PkgConfig::WAYLAND_CLIENT jpeg_decoder)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 
