@@ -45,7 +45,6 @@ void TForm::ShowModal() {
     QEventLoop loop;
     modalLoop_ = &loop;
     setWindowModality(Qt::ApplicationModal);
-    TakeWindowRole(this);
     show();
     loop.exec();
     modalLoop_ = nullptr;
@@ -54,6 +53,7 @@ void TForm::ShowModal() {
 }
 
 void TForm::showEvent(QShowEvent* event) {
+    // Before the window is mapped, so that the window system knows its role from the start.
     TakeWindowRole(this);
     // Centred at the first showing only: later ones show it where the user left it.
     if (!centred_) {
