@@ -64,13 +64,11 @@ expect_one_line "run.sh" "DISPLAY" "${no_display[@]}" bash "$run_script"
 
 # The Wayland session with an X display and no Wayland one: the window opens on X11.
 if command -v Xvfb >/dev/null && command -v xdotool >/dev/null; then
-  Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-  pids+=($!)
-  for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.1
-  done
-  x_display=":$(head -n1 "$work/display")"
+  # shellcheck source=x_session.sh
+  source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
+  start_xvfb "$work" 1024x768
+  pids+=("$xvfb_pid")
+  x_display=$DISPLAY
   "${no_display[@]}" XDG_SESSION_TYPE=wayland DISPLAY="$x_display" "$program" >"$work/fallback.log" 2>&1 &
   pids+=($!)
   if DISPLAY=$x_display timeout 30 xdotool search --sync --name '^Quenlor V1\.2$' >/dev/null; then
