@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "Unit2.h"
@@ -27,35 +28,92 @@ unsigned char filtered(Filter filter, const TEdit& field, unsigned char key) {
 
 }  // namespace
 
-Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
-    setupUi(this);
-    // The tab row is the first tab stop, then the pages' controls.
-    setTabOrder(pgcVorlek->TabRow(), Button1);
-    Label7->SetCaption(Label7->Caption() + settings::kContactAddress);
-    Label33->SetCaption(Label33->Caption() + settings::kChatGroupNumber);
-
-    auto decimalFilter = [this](TEdit& sender, unsigned char& key) { Edit3KeyPress(sender, key); };
-    for (TEdit* edit : {Edit3, Edit1, Edit2, Edit16, Edit17, Edit6, Edit10, Edit11, Edit13, Edit14})
-        edit->OnKeyPress = decimalFilter;
-    Edit7->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit7KeyPress(sender, key); };
-    Edit21->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit21KeyPress(sender, key); };
-
-    const std::pair<TButton*, void (Tvorlek::*)()> clicks[] = {
-        {Button1, &Tvorlek::Button1Click}, {Button2, &Tvorlek::Button2Click}, {btn1, &Tvorlek::btn1Click},
-        {btn2, &Tvorlek::btn2Click},       {Button5, &Tvorlek::Button5Click}, {Button6, &Tvorlek::Button6Click},
-        {Button7, &Tvorlek::Button7Click}, {Button3, &Tvorlek::Button3Click}, {Button8, &Tvorlek::Button8Click},
-        {Button9, &Tvorlek::Button9Click}, {btn5, &Tvorlek::btn5Click},       {btn3, &Tvorlek::btn3Click},
-        {btn4, &Tvorlek::btn4Click},
-    };
-    for (const auto& [button, handler] : clicks) button->OnClick = std::bind(handler, this);
+// Value-initialised, the pages' members are null until their page is built.
+Tvorlek::Tvorlek(QWidget* parent)
+    : TForm(parent),
+      Ui::Tvorlek(),
+      Ui::SG3525Page(),
+      Ui::TL494Page(),
+      Ui::WirePage(),
+      Ui::PowerPage(),
+      Ui::ResistorPage(),
+      Ui::CapacitorPage(),
+      Ui::AboutPage() {
+    Ui::Tvorlek::setupUi(this);
     SetOnHelp([this] { WMHelp(); });
+    buildSG3525Page();
+    const std::pair<QWidget*, void (Tvorlek::*)()> laterPages[] = {
+        {ts1, &Tvorlek::buildTL494Page},    {TabSheet2, &Tvorlek::buildWirePage}, {TabSheet3, &Tvorlek::buildPowerPage},
+        {ts2, &Tvorlek::buildResistorPage}, {ts3, &Tvorlek::buildCapacitorPage},  {TabSheet4, &Tvorlek::buildAboutPage},
+    };
+    for (const auto& [page, build] : laterPages) pgcVorlek->BuildWhenFirstShown(page, std::bind(build, this));
+}
+
+void Tvorlek::buildSG3525Page() {
+    Ui::SG3525Page::setupUi(TabSheet1);
+    // The tab row is the first tab stop, then the page's controls.
+    setTabOrder(pgcVorlek->TabRow(), Button1);
+    filterDecimals({Edit3, Edit1, Edit2});
+    Button1->OnClick = [this] { Button1Click(); };
+    Button2->OnClick = [this] { Button2Click(); };
+}
+
+void Tvorlek::buildTL494Page() {
+    Ui::TL494Page::setupUi(ts1);
+    filterDecimals({Edit16, Edit17});
+    btn1->OnClick = [this] { btn1Click(); };
+    btn2->OnClick = [this] { btn2Click(); };
+}
+
+void Tvorlek::buildWirePage() {
+    Ui::WirePage::setupUi(TabSheet2);
+    filterDecimals({Edit6});
+    Edit7->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit7KeyPress(sender, key); };
+    Button5->OnClick = [this] { Button5Click(); };
+    Button6->OnClick = [this] { Button6Click(); };
+}
+
+void Tvorlek::buildPowerPage() {
+    Ui::PowerPage::setupUi(TabSheet3);
+    filterDecimals({Edit10, Edit11, Edit13, Edit14});
+    Button7->OnClick = [this] { Button7Click(); };
+    Button8->OnClick = [this] { Button8Click(); };
+    Button3->OnClick = [this] { Button3Click(); };
+    Button9->OnClick = [this] { Button9Click(); };
+}
+
+void Tvorlek::buildResistorPage() {
+    Ui::ResistorPage::setupUi(ts2);
     for (TComboBox* band : {ComboBox4, ComboBox5, ComboBox6, ComboBox7}) band->OnChange = [this] { ComboBox4Change(); };
     for (TComboBox* band : {ComboBox8, ComboBox9, ComboBox10, ComboBox11, ComboBox12})
         band->OnChange = [this] { ComboBox8Change(); };
+    btn3->OnClick = [this] { btn3Click(); };
+    FormCreate();
 }
 
-// The band swatches stay olive whatever bands are chosen.
+void Tvorlek::buildCapacitorPage() {
+    Ui::CapacitorPage::setupUi(ts3);
+    Edit21->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit21KeyPress(sender, key); };
+    btn5->OnClick = [this] { btn5Click(); };
+    btn4->OnClick = [this] { btn4Click(); };
+}
+
+void Tvorlek::buildAboutPage() {
+    Ui::AboutPage::setupUi(TabSheet4);
+    Label7->SetCaption(Label7->Caption() + settings::kContactAddress);
+    Label33->SetCaption(Label33->Caption() + settings::kChatGroupNumber);
+}
+
+// One handler serves every field that takes a decimal number.
+void Tvorlek::filterDecimals(std::initializer_list<TEdit*> fields) {
+    for (TEdit* edit : fields)
+        edit->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit3KeyPress(sender, key); };
+}
+
+// The band swatches stay olive whatever bands are chosen. Run once the main
+// window is made, and again when the resistor page is built, before it shows.
 void Tvorlek::FormCreate() {
+    if (!Label20) return;
     for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
         swatch->setColor(QColor(128, 128, 0));
 }

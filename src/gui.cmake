@@ -57,6 +57,10 @@ add_library(quenlor_ui STATIC
   Unit3.h Unit3.cpp
   startup.h startup.cpp
   ${PROJECT_SOURCE_DIR}/res/Unit1.ui
+  ${PROJECT_SOURCE_DIR}/res/Unit1_TabSheet1.ui ${PROJECT_SOURCE_DIR}/res/Unit1_ts1.ui
+  ${PROJECT_SOURCE_DIR}/res/Unit1_TabSheet2.ui ${PROJECT_SOURCE_DIR}/res/Unit1_TabSheet3.ui
+  ${PROJECT_SOURCE_DIR}/res/Unit1_ts2.ui ${PROJECT_SOURCE_DIR}/res/Unit1_ts3.ui
+  ${PROJECT_SOURCE_DIR}/res/Unit1_TabSheet4.ui
   ${PROJECT_SOURCE_DIR}/res/Unit2.ui
   ${PROJECT_SOURCE_DIR}/res/Unit3.ui
 )

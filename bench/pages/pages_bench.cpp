@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
     const std::int64_t count = takeCalculations(argc, argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     return StartProgram([&] {
+        vorlek->pgcVorlek->BuildAllPages();
         vorlek->show();
         QCoreApplication::processEvents();
 

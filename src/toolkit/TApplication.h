@@ -45,15 +45,11 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-protected:
-    bool event(QEvent* event) override;
-
-private:
     // Qt lays out each field's empty text in the application's default font
     // before the field takes its own, so making the first field would load a
-    // font that nothing on screen uses. While a form's controls are made, the
-    // default is the font the forms draw their text in; afterwards it is Qt's
-    // again, for the message boxes.
+    // font that nothing on screen uses. While a form's or a page's controls
+    // are made, the default is the font the forms draw their text in;
+    // afterwards it is Qt's again, for the message boxes.
     class FormTextFontAsDefault {
     public:
         FormTextFontAsDefault();
@@ -65,6 +61,10 @@ private:
         QFont saved_;
     };
 
+protected:
+    bool event(QEvent* event) override;
+
+private:
     void adopt(TForm* form);
     void reportCurrentException();
 

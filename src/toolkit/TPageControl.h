@@ -4,7 +4,10 @@
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
+#include <functional>
+#include <map>
 
+#include "toolkit/TApplication.h"
 #include "toolkit/design_density.h"
 
 // A click on a tab gives the tab row the focus. Taken before the page changes,
@@ -27,7 +30,10 @@ class TPageControl : public QTabWidget {
     Q_OBJECT
 public:
     explicit TPageControl(QWidget* parent = nullptr) : QTabWidget(parent) {
-        setTabBar(new TTabRow(this));
+        auto* row = new TTabRow(this);
+        // Connected before the control's own, so a page is built before it shows.
+        connect(row, &QTabBar::currentChanged, this, [this](int index) { build(widget(index)); });
+        setTabBar(row);
         setTabPosition(QTabWidget::North);
         setUsesScrollButtons(false);
         setDocumentMode(false);
@@ -36,6 +42,26 @@ public:
 
     // The tab row, the control's own tab stop.
     QTabBar* TabRow() const { return tabBar(); }
+
+    // Builds a page's controls when it first comes to the front, however it
+    // is brought there: start-up makes only the controls of the page shown.
+    void BuildWhenFirstShown(QWidget* page, std::function<void()> builder) { builders_[page] = std::move(builder); }
+    // Builds every page not built yet, without bringing any to the front.
+    void BuildAllPages() {
+        for (int index = 0; index < count(); ++index) build(widget(index));
+    }
+
+private:
+    void build(QWidget* page) {
+        const auto pending = builders_.find(page);
+        if (pending == builders_.end()) return;
+        const std::function<void()> builder = std::move(pending->second);
+        builders_.erase(pending);
+        const TApplication::FormTextFontAsDefault laidOutInFormFont;
+        builder();
+    }
+
+    std::map<QWidget*, std::function<void()>> builders_;
 };
 
 class TTabSheet : public QWidget {

@@ -146,8 +146,10 @@ def change_by_keys(where, node, keys, label, entry):
     check_reads(f"{where} after {' '.join(keys)}", node, label, entry)
 
 
-def show_page(app, caption, shown):
-    """Brings the page to the front by its tab, as a reader's user does, until the control is shown."""
+def show_page(app, caption, find_shown):
+    """Brings the page to the front by its tab, as a reader's user does, until
+    the control is shown; returns it. A page's controls appear on the bus when
+    the page first comes to the front."""
     tab = next((node for node in descendants(app) if node.getRole() == pyatspi.ROLE_PAGE_TAB and node.name == caption),
                None)
     if tab is None:
@@ -157,14 +159,21 @@ def show_page(app, caption, shown):
     if "Press" not in names:
         die(f"page tab {caption!r} offers {names}, no Press")
     actions.doAction(names.index("Press"))
-    wait_for(f"page {caption!r} in front", lambda: state(shown, pyatspi.STATE_SHOWING))
+    return wait_for(f"page {caption!r} in front", find_shown)
+
+
+def shown_list(app, name, editable):
+    """The one shown list of that name, or None while there is none."""
+    matches = [node for node in lists_named(app, name)
+               if state(node, pyatspi.STATE_EDITABLE) == editable and state(node, pyatspi.STATE_SHOWING)]
+    return matches[0] if len(matches) == 1 else None
 
 
 def the_list(app, name, editable):
-    matches = [node for node in lists_named(app, name) if state(node, pyatspi.STATE_EDITABLE) == editable]
-    if len(matches) != 1:
-        die(f"{len(matches)} {'editable' if editable else 'list-only'} lists named {name!r}, expected one")
-    return matches[0]
+    node = shown_list(app, name, editable)
+    if node is None:
+        die(f"not one shown {'editable' if editable else 'list-only'} list named {name!r}")
+    return node
 
 
 def main():
@@ -188,8 +197,7 @@ def main():
             change_by_keys("SG3525 RT unit", unit, ["Down"], "RT电阻: 单位", "兆欧")
 
         # Editable unit list: TL494's RT unit; a typed text that chooses no entry is read too.
-        typed_unit = the_list(app, "RT电阻: 单位", editable=True)
-        show_page(app, "TL494", typed_unit)
+        typed_unit = show_page(app, "TL494", lambda: shown_list(app, "RT电阻: 单位", editable=True))
         check_reads("TL494 RT unit", typed_unit, "RT电阻: 单位", "千欧")
         if focus("TL494 RT unit", typed_unit):
             change_by_keys("TL494 RT unit", typed_unit, ["Up"], "RT电阻: 单位", "欧")
@@ -198,8 +206,7 @@ def main():
 
         # Editable band selector on the resistor page.
         band_label = "四色环电阻 第一色环(第一位数字)"
-        band = the_list(app, band_label, editable=True)
-        show_page(app, "电阻", band)
+        band = show_page(app, "电阻", lambda: shown_list(app, band_label, editable=True))
         check_reads("first band", band, band_label, "1棕")
         if focus("first band", band):
             change_by_keys("first band", band, ["Down"], band_label, "2红")

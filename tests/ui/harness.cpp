@@ -30,6 +30,8 @@
 
 int RunUiTest(int argc, char** argv, QObject& test) {
     return StartProgram([&] {
+        // The tests reach every page's controls; the program builds a page when it first shows.
+        vorlek->pgcVorlek->BuildAllPages();
         vorlek->show();
         if (!QTest::qWaitForWindowActive(vorlek)) qWarning("the main window did not become active");
         return QTest::qExec(&test, argc, argv);

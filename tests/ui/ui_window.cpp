@@ -21,6 +21,20 @@ namespace {
 
 QWidget* tabRow() { return vorlek->pgcVorlek->TabRow(); }
 
+// The names of the controls the Tab key visits from the tab row of a window's page in front.
+QStringList tabChainNames(Tvorlek* window) {
+    QWidget* row = window->pgcVorlek->TabRow();
+    row->setFocus(Qt::TabFocusReason);
+    QStringList names;
+    for (int step = 0; step < 40; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == row || !focused) break;
+        names << focused->objectName();
+    }
+    return names;
+}
+
 }  // namespace
 
 class MainWindow : public QObject {
@@ -288,6 +302,51 @@ private slots:
         for (int y = 46; y < 46 + 38; ++y)
             for (int x = 12; x < 12 + 196; ++x) black += QColor(shot.pixel(x, y)) == QColor(Qt::black);
         QVERIFY2(black > 100, "the formula is not drawn");
+    }
+    // A window as the program makes it builds a page's controls only when
+    // the page first comes to the front, by any route, and then they work as
+    // in a window built whole: same tab chain, handlers and first state.
+    void pagesAreBuiltWhenFirstShown() {
+        Tvorlek fresh;
+        fresh.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+        TPageControl* pages = fresh.pgcVorlek;
+        QVERIFY(fresh.Edit3 && fresh.Button1);
+        for (QWidget* page : {fresh.ts1, fresh.TabSheet2, fresh.TabSheet3, fresh.ts2, fresh.ts3, fresh.TabSheet4})
+            QVERIFY2(page->children().isEmpty(), qPrintable(page->objectName()));
+
+        // Out of order, so that no page relies on the one before it being built.
+        QTabBar* row = pages->TabRow();
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(pages->indexOf(fresh.ts2)).center());
+        QTest::keyClick(row, Qt::Key_Left);  // the power page, from the keyboard
+        pages->setCurrentWidget(fresh.ts1);  // the program's own way
+        for (QWidget* page : {fresh.ts3, fresh.TabSheet2, fresh.TabSheet4})
+            QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(pages->indexOf(page)).center());
+
+        QList<QStringList> chainsBuiltLater, chainsBuiltWhole;
+        for (int index = 0; index < pages->count(); ++index) {
+            pages->setCurrentIndex(index);
+            chainsBuiltLater << tabChainNames(&fresh);
+            for (QWidget* control : pages->widget(index)->findChildren<QWidget*>())
+                QVERIFY2(control->isVisible(), qPrintable(control->objectName()));
+        }
+        pages->setCurrentWidget(fresh.ts1);
+        TypeInto(fresh.Edit16, QStringLiteral("1a0"));
+        TypeInto(fresh.Edit17, QStringLiteral("1"));
+        QTest::mouseClick(fresh.btn1, Qt::LeftButton);
+        QCOMPARE(fresh.Edit18->text(), QStringLiteral("110.0000"));
+        QCOMPARE(fresh.Label20->Color(), QColor(128, 128, 0));
+        QCOMPARE(fresh.Label7->text(), vorlek->Label7->text());
+        QCOMPARE(fresh.Edit25->text(), vorlek->Edit25->text());
+
+        fresh.close();
+        GiveKeyboardBack();
+        for (int index = 0; index < pages->count(); ++index) {
+            vorlek->pgcVorlek->setCurrentIndex(index);
+            chainsBuiltWhole << tabChainNames(vorlek);
+        }
+        vorlek->pgcVorlek->setCurrentIndex(0);
+        QCOMPARE(chainsBuiltLater, chainsBuiltWhole);
     }
 };
 
