@@ -6,8 +6,9 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
 # The Wayland client library's own messages are caught while Qt connects, and a
 # maximise request is taken back on the window's own xdg_toplevel, which only
-# Qt's platform interface names.
-pkg_check_modules(WAYLAND_CLIENT REQUIRED IMPORTED_TARGET wayland-client)
+# Qt's platform interface names. Its header gives the calls' types; the
+# library itself is opened when Qt may use Wayland.
+pkg_check_modules(WAYLAND_CLIENT REQUIRED wayland-client)
 find_package(JPEG REQUIRED)
 
 # Pure C++ over libjpeg, so that its unit test and fuzz target need no Qt.
@@ -38,6 +39,7 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
   toolkit/window_roles.h toolkit/window_roles.cpp
+  toolkit/wayland_client.h toolkit/wayland_client.cpp
 )
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
@@ -47,7 +49,8 @@ target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # Qt's libraries come first among the program's: the dynamic loader looks up
 # every symbol of every library in that order, and most of them are Qt's.
 target_link_libraries(toolkit PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core numtext
-  PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig PkgConfig::XCB PkgConfig::WAYLAND_CLIENT jpeg_decoder)
+  PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig PkgConfig::XCB jpeg_decoder ${CMAKE_DL_LIBS})
+target_include_directories(toolkit PRIVATE ${WAYLAND_CLIENT_INCLUDE_DIRS})
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 

@@ -1,6 +1,5 @@
 #include "toolkit/display_check.h"
 
-#include <wayland-client-core.h>
 #include <QByteArray>
 #include <QList>
 #include <QRegularExpression>
@@ -12,6 +11,8 @@
 #include <memory>
 #include <utility>
 #include <vector>
+
+#include "toolkit/wayland_client.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ struct HeldMessage {
 std::unique_ptr<std::vector<HeldMessage>> held;
 // The Wayland client library's own lines, said while Qt tries to connect.
 std::unique_ptr<std::vector<std::string>> heldWaylandLines;
+// Open only when Qt may try Wayland.
+const WaylandClient* wayland = nullptr;
 
 void toStandardError(const char* format, va_list arguments) { std::vfprintf(stderr, format, arguments); }
 
@@ -113,13 +116,15 @@ std::string NoDisplayMessage() {
 void WatchDisplayConnection() {
     held = std::make_unique<std::vector<HeldMessage>>();
     heldWaylandLines = std::make_unique<std::vector<std::string>>();
-    wl_log_set_handler_client(holdWaylandLine);
+    for (const QByteArray& platform : platformsAskedFor())
+        if (platform.startsWith("wayland")) wayland = OpenWaylandClient();
+    if (wayland) wayland->setLogHandler(holdWaylandLine);
     previousHandler = qInstallMessageHandler(duringConnection);
 }
 
 void DisplayConnected() {
     qInstallMessageHandler(previousHandler);
-    wl_log_set_handler_client(toStandardError);
+    if (wayland) wayland->setLogHandler(toStandardError);
     if (const auto lines = std::move(heldWaylandLines))
         for (const std::string& line : *lines) std::fputs(line.c_str(), stderr);
     const std::unique_ptr<std::vector<HeldMessage>> messages = std::move(held);

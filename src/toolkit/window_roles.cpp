@@ -1,7 +1,6 @@
 #include "toolkit/window_roles.h"
 
 #include <qpa/qplatformnativeinterface.h>
-#include <wayland-client-core.h>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -13,6 +12,7 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
+#include "toolkit/wayland_client.h"
 
 namespace {
 
@@ -28,8 +28,9 @@ void takeBackOnWayland(QWindow* window) {
     if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
-    if (toplevel)
-        wl_proxy_marshal_flags(toplevel, kXdgToplevelUnsetMaximized, nullptr, wl_proxy_get_version(toplevel), 0);
+    const WaylandClient* wayland = toplevel ? OpenWaylandClient() : nullptr;
+    if (wayland)
+        wayland->marshalFlags(toplevel, kXdgToplevelUnsetMaximized, nullptr, wayland->proxyVersion(toplevel), 0);
 }
 
 // Whoever asks (the program, a title-bar button, the window system), the

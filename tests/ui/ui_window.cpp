@@ -54,6 +54,12 @@ private slots:
         QVERIFY2(!IsLoaded(library), qPrintable(library + " was loaded"));
     }
 
+    // Off Wayland, nothing opens the Wayland client library and what it needs.
+    void noWaylandLibraryOffWayland() {
+        QVERIFY(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
+        QVERIFY(!IsLoaded(QStringLiteral("libwayland-client.so")));
+    }
+
     // Runs before anything shows other text. The first view draws every text
     // in the page face; no other font file is read for it, such as the one
     // behind Qt's default font.
