@@ -40,6 +40,7 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/failure_report.h toolkit/failure_report.cpp
   toolkit/window_roles.h toolkit/window_roles.cpp
   toolkit/wayland_client.h toolkit/wayland_client.cpp
+  toolkit/title_bar.h toolkit/title_bar.cpp
 )
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)

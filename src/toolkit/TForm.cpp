@@ -10,6 +10,7 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
+#include "toolkit/title_bar.h"
 #include "toolkit/window_roles.h"
 
 namespace {
@@ -19,14 +20,15 @@ constexpr Qt::WindowFlags kTitleBar =
 
 }  // namespace
 
-TForm::TForm(QWidget* parent) : QWidget(parent, Qt::Window | kTitleBar | Qt::WindowMinimizeButtonHint) {
+TForm::TForm(QWidget* parent)
+    : QWidget(parent, WindowSystemFlags(Qt::Window | kTitleBar | Qt::WindowMinimizeButtonHint)) {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
 
 void TForm::MakeSecondary() {
     // A dialog, so that X11 window managers too take its transient parent.
-    setWindowFlags(Qt::Dialog | kTitleBar);
+    setWindowFlags(WindowSystemFlags(Qt::Dialog | kTitleBar));
 }
 
 std::string TForm::Caption() const { return windowTitle().toStdString(); }

@@ -10,6 +10,7 @@
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
 #include "toolkit/screen_centre.h"
+#include "toolkit/title_bar.h"
 #include "toolkit/window_roles.h"
 
 QString ScreenText(const std::string& text) {
@@ -62,8 +63,8 @@ protected:
 
 int ExecModal(QDialog& box) {
     // A message box has a close button only: minimised, it would leave the program blocked.
-    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                       Qt::WindowCloseButtonHint);
+    box.setWindowFlags(WindowSystemFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
     TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     const int result = box.exec();

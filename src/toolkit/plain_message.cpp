@@ -12,7 +12,7 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
-#include "toolkit/window_roles.h"
+#include "toolkit/title_bar.h"
 
 namespace {
 

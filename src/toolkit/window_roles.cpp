@@ -2,16 +2,14 @@
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QEvent>
-#include <QFont>
-#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPointer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
+#include "toolkit/title_bar.h"
 #include "toolkit/wayland_client.h"
 
 namespace {
@@ -68,20 +66,8 @@ private:
 
 }  // namespace
 
-int CaptionWidth(const QString& caption) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return 0;
-    // Qt's title bar: 14-pixel caption; frame 3 pixels a side; icon 22 pixels
-    // after a 5-pixel gap; three 18-pixel buttons 5 apart and 8 from the edge.
-    QFont font;
-    font.setPixelSize(14);
-    constexpr int kFrame = 3, kGap = 5, kIcon = 22, kButton = 18, kButtonsMargin = 8;
-    constexpr int kLeft = kFrame + kGap + kIcon + kGap;
-    constexpr int kRight = 3 * kButton + 2 * kGap + kButtonsMargin + kGap;
-    // Centred, the caption needs the wider side on both.
-    return QFontMetrics(font).horizontalAdvance(caption) + 2 * std::max(kLeft, kRight) - 2 * kFrame;
-}
-
 void TakeWindowRole(QWidget* window) {
+    AddTitleBar(window);
     window->winId();  // its window exists from here on
     QWindow* handle = window->windowHandle();
     auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);

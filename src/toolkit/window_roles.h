@@ -7,13 +7,6 @@
 
 class QWidget;
 
-// Call before the window is shown; each showing may call it again.
+// Call before the window is shown; each showing may call it again. A window
+// made with WindowSystemFlags (title_bar.h) gets its own title bar here.
 void TakeWindowRole(QWidget* window);
-
-class QString;
-
-// The width a window's inside needs so that its title bar shows the whole
-// caption; 0 where the window manager draws title bars to fit. On Wayland Qt
-// draws them: the caption centred over the whole bar, cut off by the window
-// icon at the left and by three buttons at the right, always drawn.
-int CaptionWidth(const QString& caption);

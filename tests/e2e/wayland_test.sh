@@ -5,8 +5,11 @@
 # through Qt on the same compositor: typing and Calculate, the prompts, the
 # failure report, the plain message box, F1, both reference windows, and a
 # maximise request for each, after which the program keeps its size and runs
-# on. The protocol log shows what the compositor was told: every toplevel
-# after the main window names the main window as its parent. The same test
+# on, and each window's own title bar. The protocol log shows what the
+# compositor was told: the main window's surface is the window itself, with
+# no decoration of Qt's round it; every toplevel after the main window names
+# the main window as its parent; the main window's minimise button asked to
+# minimise it. The same test
 # then runs through the compositor's XWayland, where it reads each window's
 # WM_TRANSIENT_FOR from the X server.
 #
@@ -73,7 +76,10 @@ for _ in $(seq $((kWaitSeconds * 10))); do
 done
 ((mapped)) || fail "the program mapped no window (see $log)"
 grep -q 'set_title("Quenlor V1.2")' "$log" || fail "the main window is not titled \"Quenlor V1.2\""
-grep -q 'set_max_size(487, 317)' "$log" || fail "the main window does not tell its fixed size"
+# The inside, 487 x 317, with the program's frame: a pixel a side and a 24-pixel bar above. Qt's
+# own decoration would make the surface larger than the window's fixed size.
+grep -q 'set_max_size(489, 343)' "$log" || fail "the main window does not tell its fixed size"
+grep -q 'set_window_geometry(0, 0, 489, 343)' "$log" || fail "the main window's surface is not the window alone"
 kill -0 "$app" 2>/dev/null || fail "the program ended after start-up (see $log)"
 kill "$app" 2>/dev/null
 wait "$app" 2>/dev/null
@@ -109,6 +115,9 @@ awk '
     printf "main window xdg_toplevel@%s; %d more toplevels, %d with it as parent\n", main, made, parented
     exit bad || made < 6
   }' "$log" || fail "a window other than the main window was shown without the main window as its parent"
+main_toplevel=$(grep -o -m1 'get_toplevel(new id xdg_toplevel@[0-9]*)' "$log" | tr -cd '0-9')
+grep -q -- "-> xdg_toplevel@$main_toplevel.set_minimized()" "$log" ||
+  fail "the main window's minimise button did not ask the compositor to minimise it"
 
 # XWayland, started by weston on the display it names once it listens.
 x_display=

@@ -3,13 +3,19 @@
 // main window as its transient parent, and a maximise request leaves every
 // window at its size with the program running. On Wayland a fixed-size
 // window that took the maximised state would end the connection at its next
-// repaint, which would end this test with it.
+// repaint, which would end this test with it. There every window has the
+// program's own title bar and no maximise button, and its close button closes
+// it as the compositor's request does; elsewhere the window manager's frame
+// stays as it was.
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
+#include <QAbstractButton>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QProcess>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -28,7 +34,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/failure_report.h"
-#include "toolkit/window_roles.h"
+#include "toolkit/title_bar.h"
 
 namespace {
 
@@ -55,28 +61,85 @@ bool windowSystemParentIsMain(QWidget* window) {
                      : onX11 == qint64(vorlek->winId());
 }
 
-// Counts the window's paints.
-class Paints : public QObject {
+bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+QWidget* titleBarOf(QWidget* window) {
+    return window->findChild<QWidget*>(QStringLiteral("title bar"), Qt::FindDirectChildrenOnly);
+}
+
+// What is wrong with the window's title bar, empty when nothing is. On
+// Wayland: the program's own bar on a frameless window, which Qt gives no
+// decoration of its own, with the buttons named and the whole caption shown
+// before them. Elsewhere the window manager's bar, and nothing of ours.
+QString titleBarFault(QWidget* window, const QStringList& buttons) {
+    const bool frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
+    QWidget* bar = titleBarOf(window);
+    if (!onWayland()) return bar || frameless ? QStringLiteral("a title bar of our own off Wayland") : QString();
+    if (!bar || !frameless) return QStringLiteral("no title bar of our own");
+    if (!window->windowHandle()->frameMargins().isNull()) return QStringLiteral("Qt draws a decoration too");
+    QStringList seen;
+    int buttonsLeft = bar->width();
+    for (const QAbstractButton* button : bar->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible()) continue;
+        seen << button->objectName();
+        buttonsLeft = std::min(buttonsLeft, button->x());
+    }
+    if (seen != buttons) return QStringLiteral("buttons %1, not %2").arg(seen.join(u','), buttons.join(u','));
+    const auto* caption = bar->findChild<QLabel*>(QStringLiteral("caption"));
+    if (!caption || !caption->isVisible() || caption->text() != window->windowTitle())
+        return QStringLiteral("the bar does not show the caption");
+    const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
+    if (needed > caption->contentsRect().width() || caption->geometry().right() >= buttonsLeft)
+        return QStringLiteral("the bar cuts the caption off: %1 pixels wide, %2 shown")
+            .arg(needed)
+            .arg(std::min(caption->contentsRect().width(), buttonsLeft - caption->x()));
+    return {};
+}
+
+// Closes the window as its title bar's close button does: ours where it has
+// one, the window system's request elsewhere. True once it is hidden; if it
+// stays, Enter closes it, so that the test goes on.
+bool closedByItsButton(QWidget* window) {
+    QWidget* bar = titleBarOf(window);
+    auto* button = bar ? bar->findChild<QAbstractButton*>(QStringLiteral("close")) : nullptr;
+    if (button) QTest::mouseClick(button, Qt::LeftButton);
+    else window->windowHandle()->close();
+    if (QTest::qWaitFor([window] { return !window->isVisible(); })) return true;
+    QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return);
+    return false;
+}
+
+// Counts the window's events of one type; held back ones reach the window as ignored.
+class Events : public QObject {
 public:
-    explicit Paints(QWidget* window) : window_(window) { window->installEventFilter(this); }
-    ~Paints() override { window_->removeEventFilter(this); }
+    enum Delivery { LetThrough, HoldBack };
+    Events(QWidget* window, QEvent::Type type, Delivery delivery = LetThrough)
+        : window_(window), type_(type), delivery_(delivery) {
+        window->installEventFilter(this);
+    }
+    ~Events() override { window_->removeEventFilter(this); }
     int count = 0;
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint) ++count;
-        return false;
+        if (event->type() != type_) return false;
+        ++count;
+        if (delivery_ == LetThrough) return false;
+        event->ignore();
+        return true;
     }
 
 private:
     QWidget* window_;
+    QEvent::Type type_;
+    Delivery delivery_;
 };
 
 // Three repaints one after the other. On Wayland a repaint waits for the
 // compositor's answer to the one before, so by the third the compositor has
 // seen a commit made after any configuration it sent for the request.
 bool repaintedThrice(QWidget* window) {
-    Paints paints(window);
+    Events paints(window, QEvent::Paint);
     for (int wanted = 1; wanted <= 3; ++wanted) {
         window->update();
         if (!QTest::qWaitFor([&] { return paints.count >= wanted; })) return false;
@@ -91,11 +154,19 @@ bool keptItsSize(QWidget* window, const QSize& size) {
     return repaintedThrice(window) && QTest::qWaitFor([&] { return window->size() == size && !window->isMaximized(); });
 }
 
-enum class AskedBy { Window, Widget };
+// A double click on a title bar maximises a window on many desktops; on our
+// own bar it does nothing. The window manager's bar is not there to click.
+enum class AskedBy { Window, Widget, BarDoubleClick };
 
 void askMaximised(QWidget* window, AskedBy by) {
-    if (by == AskedBy::Window) window->windowHandle()->setWindowStates(Qt::WindowMaximized);
-    else window->showMaximized();
+    switch (by) {
+        case AskedBy::Window: window->windowHandle()->setWindowStates(Qt::WindowMaximized); break;
+        case AskedBy::Widget: window->showMaximized(); break;
+        case AskedBy::BarDoubleClick:
+            if (QWidget* bar = titleBarOf(window))
+                QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, TitleBarFrame(window).top() / 2));
+            break;
+    }
 }
 
 // A picture of the screen with the windows' title bars, where the compositor
@@ -113,27 +184,28 @@ void screenshot(const QString& name) {
         qWarning("no screenshot of %s", qPrintable(name));
 }
 
-// Runs the check once the form is on the screen, then closes it as its close
-// button does. A compositor without a seat activates no window, so this waits
+// Runs the check once the form is on the screen, then closes it by its close
+// button. A compositor without a seat activates no window, so this waits
 // for the window to be shown, not for it to be active.
-bool whileFormOpen(TForm* form, const std::function<void()>& check) {
+bool whileFormOpen(TForm* form, const std::function<void()>& check, bool& closed) {
     bool shown = false;
     QTimer::singleShot(0, form, [&] {
         shown = QTest::qWaitFor([form] { return form->isVisible() && form->windowHandle()->isExposed(); });
         if (shown) check();
-        form->close();
+        closed = closedByItsButton(form);
+        if (!closed) form->close();
     });
     form->ShowModal();
     return shown;
 }
 
-// Runs the check while the next modal box is open, then closes it as its OK button does.
-void whileBoxOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& check) {
+// Runs the check while the next modal box is open, then closes it by its close button.
+void whileBoxOpen(const std::function<void()>& open, const std::function<void(QWidget*)>& check, bool& closed) {
     QTimer::singleShot(0, [&] {
         QWidget* box = nullptr;
         if (!QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) && box->isVisible(); })) return;
         check(box);
-        QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, Qt::Key_Return);
+        closed = closedByItsButton(box);
     });
     open();
 }
@@ -162,7 +234,12 @@ private slots:
     void startsWithTheMainWindow() {
         QVERIFY(vorlek->isVisible());
         QVERIFY(vorlek->windowHandle()->isExposed());
-        QCOMPARE(vorlek->size(), QSize(487, 317));
+        // Its inside keeps its size and its controls their places; a bar of ours stands above it.
+        const QMargins frame = TitleBarFrame(vorlek);
+        QCOMPARE(vorlek->size(), QSize(487, 317).grownBy(frame));
+        QCOMPARE(vorlek->pgcVorlek->geometry(), QRect(QPoint(frame.left(), frame.top()), QSize(487, 317)));
+        const QString fault = titleBarFault(vorlek, {QStringLiteral("minimise"), QStringLiteral("close")});
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(vorlek->windowHandle()->transientParent(), nullptr);
         if (repaintedThrice(vorlek)) screenshot(QStringLiteral("main-window"));
     }
@@ -207,50 +284,72 @@ private slots:
         QWindow* parent = nullptr;
         Qt::WindowModality seenModality = Qt::NonModal;
         bool keptSize = false;
-        bool captionShown = false;
+        QString barFault;
         bool toldMain = false;
-        whileBoxOpen(open, [&](QWidget* box) {
-            seenCaption = box->windowTitle();
-            captionShown = box->width() >= CaptionWidth(seenCaption);
-            parent = box->windowHandle()->transientParent();
-            toldMain = windowSystemParentIsMain(box);
-            seenModality = box->windowModality();
-            const QSize size = box->size();
-            if (repaintedThrice(box)) screenshot(QTest::currentDataTag());
-            askMaximised(box, AskedBy::Window);
-            keptSize = keptItsSize(box, size);
-        });
+        bool closed = false;
+        whileBoxOpen(
+            open,
+            [&](QWidget* box) {
+                seenCaption = box->windowTitle();
+                barFault = titleBarFault(box, {QStringLiteral("close")});
+                parent = box->windowHandle()->transientParent();
+                toldMain = windowSystemParentIsMain(box);
+                seenModality = box->windowModality();
+                const QSize size = box->size();
+                if (repaintedThrice(box)) screenshot(QTest::currentDataTag());
+                askMaximised(box, AskedBy::Window);
+                keptSize = keptItsSize(box, size);
+            },
+            closed);
         QCOMPARE(seenCaption, caption);
         QCOMPARE(parent, vorlek->windowHandle());
         QVERIFY2(toldMain, "the window system does not hold the main window as its parent");
         QCOMPARE(int(seenModality), modality);
-        QVERIFY2(captionShown, "the title bar cuts the caption off");
+        QVERIFY2(barFault.isEmpty(), qPrintable(barFault));
         QVERIFY(keptSize);
+        QVERIFY2(closed, "the close button does not close the box");
+        QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
 
     void referenceWindowsStandOverTheMainWindow_data() {
         QTest::addColumn<TForm*>("form");
+        QTest::addColumn<QSize>("inside");
         // clang-format off
-        QTest::newRow("Form2") << static_cast<TForm*>(Form2);
-        QTest::newRow("Form3") << static_cast<TForm*>(Form3);
+        QTest::newRow("Form2") << static_cast<TForm*>(Form2) << QSize(479, 283);
+        QTest::newRow("Form3") << static_cast<TForm*>(Form3) << QSize(487, 283);
         // clang-format on
     }
     void referenceWindowsStandOverTheMainWindow() {
         QFETCH(TForm*, form);
+        QFETCH(QSize, inside);
         QWindow* parent = nullptr;
         bool keptSize = false;
         bool toldMain = false;
-        QVERIFY(whileFormOpen(form, [&] {
-            parent = form->windowHandle()->transientParent();
-            toldMain = windowSystemParentIsMain(form);
-            const QSize size = form->size();
-            if (repaintedThrice(form)) screenshot(QTest::currentDataTag());
-            askMaximised(form, AskedBy::Widget);
-            keptSize = keptItsSize(form, size);
-        }));
+        QString barFault;
+        QRect scrollBox;
+        bool closed = false;
+        QVERIFY(whileFormOpen(
+            form,
+            [&] {
+                parent = form->windowHandle()->transientParent();
+                toldMain = windowSystemParentIsMain(form);
+                barFault = titleBarFault(form, {QStringLiteral("close")});
+                scrollBox = form->findChild<QWidget*>(QStringLiteral("scrlbx1"))->geometry();
+                const QSize size = form->size();
+                if (repaintedThrice(form)) screenshot(QTest::currentDataTag());
+                askMaximised(form, AskedBy::Widget);
+                keptSize = keptItsSize(form, size);
+            },
+            closed));
         QCOMPARE(parent, vorlek->windowHandle());
         QVERIFY2(toldMain, "the window system does not hold the main window as its parent");
+        QVERIFY2(barFault.isEmpty(), qPrintable(barFault));
+        // The scroll box fills the inside, as it did before a bar stood above it.
+        const QMargins frame = TitleBarFrame(form);
+        QCOMPARE(scrollBox, QRect(QPoint(frame.left(), frame.top()), inside));
+        QCOMPARE(form->size(), inside.grownBy(frame));
         QVERIFY(keptSize);
+        QVERIFY2(closed, "the close button does not close the window");
     }
 
     void mainWindowKeepsItsSize_data() {
@@ -258,15 +357,42 @@ private slots:
         // clang-format off
         QTest::newRow("window state") << AskedBy::Window;
         QTest::newRow("showMaximized") << AskedBy::Widget;
+        QTest::newRow("double click on the bar") << AskedBy::BarDoubleClick;
         // clang-format on
     }
     void mainWindowKeepsItsSize() {
         QFETCH(AskedBy, by);
         askMaximised(vorlek, by);
-        QVERIFY(keptItsSize(vorlek, QSize(487, 317)));
+        QVERIFY(keptItsSize(vorlek, QSize(487, 317).grownBy(TitleBarFrame(vorlek))));
         QVERIFY(!vorlek->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
         // And the program still answers.
         typingAndCalculate();
+    }
+
+    // Its close button asks it to close as the window system's close does;
+    // the request is held back here, so that the run goes on.
+    void mainWindowCloseButtonAsksToClose() {
+        Events requests(vorlek, QEvent::Close, Events::HoldBack);
+        QWidget* bar = titleBarOf(vorlek);
+        auto* button = bar ? bar->findChild<QAbstractButton*>(QStringLiteral("close")) : nullptr;
+        if (button) QTest::mouseClick(button, Qt::LeftButton);
+        else vorlek->windowHandle()->close();
+        QCOMPARE(requests.count, 1);
+        QVERIFY(vorlek->isVisible());
+    }
+
+    // Last: on Wayland nothing brings a minimised window back. The protocol
+    // log shows the request; the program runs on.
+    void mainWindowMinimiseButton() {
+        if (!onWayland()) QSKIP("the window manager's bar minimises here");
+        auto* button = titleBarOf(vorlek)->findChild<QAbstractButton*>(QStringLiteral("minimise"));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTest::qWait(100);
+        QVERIFY(vorlek->isVisible());
+        QVERIFY(!vorlek->isMaximized());
+        // The compositor tells no minimised state; a window left in it would take the next press for nothing.
+        QVERIFY(!vorlek->isMinimized());
     }
 };
 
