@@ -13,22 +13,15 @@
 #include "toolkit/title_bar.h"
 #include "toolkit/window_roles.h"
 
-namespace {
-
-constexpr Qt::WindowFlags kTitleBar =
-    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-}  // namespace
-
 TForm::TForm(QWidget* parent)
-    : QWidget(parent, WindowSystemFlags(Qt::Window | kTitleBar | Qt::WindowMinimizeButtonHint)) {
+    : QWidget(parent, WindowSystemFlags(Qt::Window | kCaptionAndClose | Qt::WindowMinimizeButtonHint)) {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 }
 
 void TForm::MakeSecondary() {
     // A dialog, so that X11 window managers too take its transient parent.
-    setWindowFlags(WindowSystemFlags(Qt::Dialog | kTitleBar));
+    setWindowFlags(SecondaryWindowFlags());
 }
 
 std::string TForm::Caption() const { return windowTitle().toStdString(); }

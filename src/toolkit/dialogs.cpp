@@ -62,9 +62,7 @@ protected:
 }  // namespace
 
 int ExecModal(QDialog& box) {
-    // A message box has a close button only: minimised, it would leave the program blocked.
-    box.setWindowFlags(WindowSystemFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint));
+    box.setWindowFlags(SecondaryWindowFlags());
     TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     const int result = box.exec();

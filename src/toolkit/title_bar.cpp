@@ -35,8 +35,6 @@ constexpr double kGlyphHalf = 4.0;
 
 const QColor kCloseLit(0xc4, 0x2b, 0x1c);
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 // The family is named, so that the caption does not take the window's font.
 QFont captionFont() {
     QFont font(QApplication::font().family());
@@ -211,11 +209,15 @@ void makeRoom(QWidget* window, const QWidget* bar, const QMargins& frame) {
 
 }  // namespace
 
+bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 Qt::WindowFlags WindowSystemFlags(Qt::WindowFlags flags) {
     // Qt drops the frameless hint from a customised title bar with a minimise
     // button; the button hints stay, to tell the bar its buttons.
-    return onWayland() ? (flags & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint : flags;
+    return OnWayland() ? (flags & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint : flags;
 }
+
+Qt::WindowFlags SecondaryWindowFlags() { return WindowSystemFlags(Qt::Dialog | kCaptionAndClose); }
 
 QMargins TitleBarFrame(const QWidget* window) {
     if (!window->findChild<QWidget*>(kTitleBarName, Qt::FindDirectChildrenOnly)) return {};
@@ -223,13 +225,13 @@ QMargins TitleBarFrame(const QWidget* window) {
 }
 
 void AddTitleBar(QWidget* window) {
-    if (!onWayland() || !window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    if (!OnWayland() || !window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
     if (window->findChild<QWidget*>(kTitleBarName, Qt::FindDirectChildrenOnly)) return;
     const auto* bar = new TitleBar(window);
     makeRoom(window, bar, TitleBarFrame(window));
 }
 
 int CaptionWidth(const QString& caption) {
-    if (!onWayland()) return 0;
+    if (!OnWayland()) return 0;
     return kCaptionLeft + QFontMetrics(captionFont()).horizontalAdvance(caption) + kCaptionGap + buttonsWidth(1);
 }

@@ -13,8 +13,19 @@
 class QString;
 class QWidget;
 
+// Whether the program runs on a Wayland compositor itself, not through XWayland.
+bool OnWayland();
+
+// The title bar every window of ours asks for: the caption and a close button,
+// never maximise. The main window adds minimise.
+inline constexpr Qt::WindowFlags kCaptionAndClose =
+    Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
 // The flags to make a window of ours with: frameless besides where the program draws its own bar.
 Qt::WindowFlags WindowSystemFlags(Qt::WindowFlags flags);
+// A window shown over the main window, a box or a reference window: a dialog
+// with a close button only, as minimised it would leave the program blocked.
+Qt::WindowFlags SecondaryWindowFlags();
 
 // Puts the bar and the frame on a window made with those flags, once; its
 // inside keeps its size and its controls their places in it, and the window

@@ -23,7 +23,7 @@ constexpr uint32_t kXdgToplevelUnsetMaximized = 10;
 // flush. Taking it back in the same batch leaves the compositor nothing to
 // configure; answered later, Qt would accept a maximised size it cannot take.
 void takeBackOnWayland(QWindow* window) {
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) return;
+    if (!OnWayland()) return;
     QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
     auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
     const WaylandClient* wayland = toplevel ? OpenWaylandClient() : nullptr;

@@ -260,8 +260,8 @@ std::vector<SeenBox> Click(QWidget* control, CloseBy close) {
     return BoxesDuring([control] { QTest::mouseClick(control, Qt::LeftButton); }, close);
 }
 
-QList<QWidget*> TabChain() {
-    QWidget* tabRow = vorlek->pgcVorlek->TabRow();
+QList<QWidget*> TabChain(Tvorlek* window) {
+    QWidget* tabRow = (window ? window : vorlek)->pgcVorlek->TabRow();
     tabRow->setFocus(Qt::TabFocusReason);
     QList<QWidget*> chain;
     for (int step = 0; step < 40; ++step) {

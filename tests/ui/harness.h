@@ -12,6 +12,7 @@
 class TEdit;
 class TComboBox;
 class TForm;
+class Tvorlek;
 class QLineEdit;
 class QWidget;
 class QWindow;
@@ -96,8 +97,9 @@ QLineEdit* TextOf(QWidget* input);
 // Clicks a control with the mouse; the boxes it opens are read and closed.
 std::vector<SeenBox> Click(QWidget* control, CloseBy close = CloseBy::Enter);
 // The controls the Tab key visits from the tab row on the page in front,
-// until it comes back round to the tab row.
-QList<QWidget*> TabChain();
+// until it comes back round to the tab row: of the main window, or of another
+// window made as it is.
+QList<QWidget*> TabChain(Tvorlek* window = nullptr);
 // Empties the SG3525 page's fields and restores its selectors, as at start-up.
 void ResetPage();
 

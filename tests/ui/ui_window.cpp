@@ -23,15 +23,8 @@ QWidget* tabRow() { return vorlek->pgcVorlek->TabRow(); }
 
 // The names of the controls the Tab key visits from the tab row of a window's page in front.
 QStringList tabChainNames(Tvorlek* window) {
-    QWidget* row = window->pgcVorlek->TabRow();
-    row->setFocus(Qt::TabFocusReason);
     QStringList names;
-    for (int step = 0; step < 40; ++step) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == row || !focused) break;
-        names << focused->objectName();
-    }
+    for (const QWidget* control : TabChain(window)) names << control->objectName();
     return names;
 }
 
