@@ -3,15 +3,18 @@
 # program until `xdotool search --onlyvisible` finds a viewable window of its
 # class, polled every 5 ms, on an X server of its own, with no window manager
 # or under openbox. Two programs run alternately, so drift of a loaded machine
-# hits both alike. Prints each run and the medians.
-# usage: visible_window_times.sh [--wm openbox] [--runs N] PROGRAM CLASS REFERENCE CLASS
+# hits both alike. Prints each run and the medians, as reported and less half
+# the poll cycle that found the window (on average it showed that much earlier).
+# With --this-display, the caller's DISPLAY and window manager are used.
+# usage: visible_window_times.sh [--wm openbox | --this-display] [--runs N] PROGRAM CLASS REFERENCE CLASS
 set -euo pipefail
 
-wm="" runs=15
+wm="" runs=15 own_server=yes
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
     --wm) wm=$2 ;;
     --runs) runs=$2 ;;
+    --this-display) own_server=""; shift; continue ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
   shift 2
@@ -23,17 +26,17 @@ classes=("$2" "$4")
 work=$(mktemp -d)
 cleanup() {
   [[ -n "${wm_pid:-}" ]] && kill "$wm_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  [[ -n "${xvfb_pid:-}" ]] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export XDG_RUNTIME_DIR=$work
-if [[ -n "$wm" ]]; then
+start_server() {
+  Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  xvfb_pid=$!
+  for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+  export DISPLAY=":$(head -n1 "$work/display")"
+  [[ -n "$wm" ]] || return 0
   "$wm" >"$work/wm.log" 2>&1 &
   wm_pid=$!
   # The window manager is in place once it names itself on the root window.
@@ -41,24 +44,36 @@ if [[ -n "$wm" ]]; then
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.05
   done
-fi
+}
+[[ -n "$own_server" ]] && start_server
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
-now_us() { echo $((${EPOCHREALTIME/./})); }
+# A pause without starting a process: a read that times out on a pipe
+# nobody writes to.
+exec {pause_fd}<> <(:)
+pause() { read -r -t "$1" -u "$pause_fd" _ || true; }
 
-# run_once INDEX: prints the milliseconds until the program's window is viewable.
+# run_once INDEX: prints two times in milliseconds from the start: when
+# xdotool reported the program's window viewable, and that less half the
+# last poll cycle, where on average the window became viewable.
 run_once() {
-  local program=${programs[$1]} class=${classes[$1]} start found
-  start=$(now_us)
+  local program=${programs[$1]} class=${classes[$1]} start poll previous found
+  start=${EPOCHREALTIME/./}
   "$program" >/dev/null 2>&1 &
   local pid=$!
-  until xdotool search --onlyvisible --classname "^$class\$" >/dev/null 2>&1; do
-    sleep 0.005
+  poll=$start
+  while true; do
+    previous=$poll
+    poll=${EPOCHREALTIME/./}
+    xdotool search --onlyvisible --classname "^$class\$" >/dev/null 2>&1 && break
     kill -0 "$pid" 2>/dev/null || { echo "$program ended before its window showed" >&2; return 1; }
+    pause 0.005
   done
-  found=$(now_us)
+  found=${EPOCHREALTIME/./}
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null || true
-  echo "$(((found - start) / 100))" | sed 's/\(.\)$/.\1/'
+  awk -v s="$start" -v p="$previous" -v q="$poll" -v f="$found" \
+    'BEGIN{printf "%.1f %.1f\n", (f - s) / 1000, (f - s - (q - p) / 2) / 1000}'
 }
 
 median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
@@ -68,12 +83,15 @@ median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[
 for round in $(seq "$runs"); do
   # Which of the two goes first alternates too.
   for index in $((round % 2)) $((1 - round % 2)); do
-    ms=$(run_once "$index")
-    echo "$ms" >>"$work/$index"
-    echo "run $round $(basename "${programs[$index]}"): $ms ms"
+    read -r reported estimated < <(run_once "$index")
+    echo "$reported $estimated" >>"$work/$index"
+    echo "run $round $(basename "${programs[$index]}"): reported $reported ms, estimated $estimated ms"
   done
 done
-first=$(median <"$work/0")
-second=$(median <"$work/1")
-echo "median ${wm:-no window manager}: $(basename "${programs[0]}") $first ms, $(basename "${programs[1]}") $second ms," \
-  "ratio $(awk -v a="$first" -v b="$second" 'BEGIN{printf "%.3f", a/b}')"
+for column in 1 2; do
+  first=$(cut -d' ' -f$column "$work/0" | median)
+  second=$(cut -d' ' -f$column "$work/1" | median)
+  what=$([[ $column == 1 ]] && echo "reported" || echo "less half a poll")
+  echo "median ${wm:-no window manager}, $what: $(basename "${programs[0]}") $first ms," \
+    "$(basename "${programs[1]}") $second ms, ratio $(awk -v a="$first" -v b="$second" 'BEGIN{printf "%.3f", a/b}')"
+done
