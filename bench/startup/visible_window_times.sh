@@ -2,9 +2,11 @@
 # Start-up as measured from outside the program: the time from starting a
 # program until `xdotool search --onlyvisible` finds a viewable window of its
 # class, polled every 5 ms, on an X server of its own, with no window manager
-# or under openbox. Two programs run alternately, so drift of a loaded machine
-# hits both alike. Prints each run and the medians, as reported and less half
-# the poll cycle that found the window (on average it showed that much earlier).
+# or under openbox. The search stops at its first match: past it, xdotool
+# would go on through the frame's windows and report later than it saw.
+# Two programs run alternately, so drift of a loaded machine hits both alike.
+# Prints each run and the medians, as reported and less half the poll cycle
+# that found the window (on average it showed that much earlier).
 # With --this-display, the caller's DISPLAY and window manager are used.
 # usage: visible_window_times.sh [--wm openbox | --this-display] [--runs N] PROGRAM CLASS REFERENCE CLASS
 set -euo pipefail
@@ -35,7 +37,8 @@ start_server() {
   Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 200); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-  export DISPLAY=":$(head -n1 "$work/display")"
+  DISPLAY=":$(head -n1 "$work/display")"
+  export DISPLAY
   [[ -n "$wm" ]] || return 0
   "$wm" >"$work/wm.log" 2>&1 &
   wm_pid=$!
@@ -65,7 +68,7 @@ run_once() {
   while true; do
     previous=$poll
     poll=${EPOCHREALTIME/./}
-    xdotool search --onlyvisible --classname "^$class\$" >/dev/null 2>&1 && break
+    xdotool search --limit 1 --onlyvisible --classname "^$class\$" >/dev/null 2>&1 && break
     kill -0 "$pid" 2>/dev/null || { echo "$program ended before its window showed" >&2; return 1; }
     pause 0.005
   done
