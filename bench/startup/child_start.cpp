@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "window_watch.h"
@@ -102,11 +103,13 @@ double secondsBetween(Clock::time_point from, Clock::time_point to) {
 
 }  // namespace
 
-StartupSample startAndWaitForShownWindow(const std::string& program, WindowWatch& watch, bool drawsText) {
+StartupSample startAndWaitForShownWindow(const std::string& program, WindowWatch& watch, bool drawsText,
+                                         std::chrono::milliseconds keepShown) {
     watch.restart();
     const Child child = spawn(program, "xcb", -1);
     if (child.pid < 0) return failed(std::string("fork: ") + std::strerror(errno));
     const WindowShown shown = watch.awaitShown(child.pid, drawsText, kStartTimeout);
+    if (shown.ok) std::this_thread::sleep_for(keepShown);
     StartupSample sample;
     if (!reap(child.pid, true, sample)) return sample;
     if (!shown.ok) return failed(program + ": " + shown.error);
