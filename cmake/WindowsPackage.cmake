@@ -39,3 +39,15 @@ endforeach()
 foreach(text IN ITEMS GPL-2 GPL-3 LGPL-2.1 LGPL-3 Apache-2.0)
   install(FILES /usr/share/common-licenses/${text} DESTINATION licenses RENAME ${text}.txt)
 endforeach()
+
+# Debian's compiler runtime comes with its symbols; an installation with
+# --strip drops them from every library it holds.
+install(CODE "set(quenlor_strip \"${CMAKE_STRIP}\")")
+install(CODE [[
+  if(CMAKE_INSTALL_DO_STRIP)
+    file(GLOB_RECURSE libraries "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/*.dll")
+    foreach(library IN LISTS libraries)
+      execute_process(COMMAND "${quenlor_strip}" --strip-unneeded "${library}" COMMAND_ERROR_IS_FATAL ANY)
+    endforeach()
+  endif()
+]])
