@@ -15,9 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_start.h"
 #include "window_watch.h"
@@ -64,21 +66,27 @@ StartupSample startOnce(const Variant& variant, const std::string& platform) {
     return startAndWaitForFirstPaint(variant.probe);
 }
 
-// Sums over the iterations of a run; the counters give their means.
-struct Totals {
-    double seconds = 0, viewableSeconds = 0, peakRssMb = 0;
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The samples of a run's iterations. Its counters are their medians: on a
+// loaded machine one start held up by another process moves a mean far.
+struct Samples {
+    std::vector<double> milliseconds, viewableMilliseconds, peakRssMb;
 
     void add(const StartupSample& sample) {
-        seconds += sample.seconds;
-        viewableSeconds += sample.viewableSeconds;
-        peakRssMb += sample.peakRssMb;
+        milliseconds.push_back(sample.seconds * 1000.0);
+        viewableMilliseconds.push_back(sample.viewableSeconds * 1000.0);
+        peakRssMb.push_back(sample.peakRssMb);
     }
     void report(benchmark::State& state, const std::string& prefix, const std::string& platform) const {
-        const auto mean = benchmark::Counter::kAvgIterations;
-        state.counters[prefix + "time_ms"] = benchmark::Counter(seconds * 1000.0, mean);
-        if (platform == "xcb")
-            state.counters[prefix + "viewable_ms"] = benchmark::Counter(viewableSeconds * 1000.0, mean);
-        state.counters[prefix + "peak_rss_mb"] = benchmark::Counter(peakRssMb, mean);
+        state.counters[prefix + "time_ms"] = median(milliseconds);
+        if (platform == "xcb") state.counters[prefix + "viewable_ms"] = median(viewableMilliseconds);
+        state.counters[prefix + "peak_rss_mb"] = median(peakRssMb);
     }
 };
 
@@ -86,7 +94,7 @@ void BM_StartupToShownWindow(benchmark::State& state, Variant variant) {
     const std::string platform = platformOf(state);
     if (!platformUsable(state, platform)) return;
     state.SetLabel(platform);
-    Totals totals;
+    Samples samples;
     for (auto _ : state) {
         const StartupSample sample = startOnce(variant, platform);
         if (!sample.ok) {
@@ -94,9 +102,9 @@ void BM_StartupToShownWindow(benchmark::State& state, Variant variant) {
             return;
         }
         state.SetIterationTime(sample.seconds);
-        totals.add(sample);
+        samples.add(sample);
     }
-    totals.report(state, "", platform);
+    samples.report(state, "", platform);
 }
 
 // Alternates the two programs so that drift of the machine hits both alike.
@@ -104,7 +112,8 @@ void BM_StartupQuenlorAgainst(benchmark::State& state, Variant reference) {
     const std::string platform = platformOf(state);
     if (!platformUsable(state, platform)) return;
     state.SetLabel(platform);
-    Totals base, quenlor;
+    Samples base, quenlor;
+    std::vector<double> ratios, extraRssMb;
     for (auto _ : state) {
         const StartupSample first = startOnce(reference, platform);
         const StartupSample second = startOnce(kQuenlor, platform);
@@ -115,12 +124,14 @@ void BM_StartupQuenlorAgainst(benchmark::State& state, Variant reference) {
         state.SetIterationTime(first.seconds + second.seconds);
         base.add(first);
         quenlor.add(second);
+        // Each pair ran side by side, under the same load.
+        ratios.push_back(second.seconds / first.seconds);
+        extraRssMb.push_back(second.peakRssMb - first.peakRssMb);
     }
     base.report(state, "reference_", platform);
     quenlor.report(state, "quenlor_", platform);
-    if (base.seconds > 0) state.counters["time_ratio"] = quenlor.seconds / base.seconds;
-    state.counters["extra_rss_mb"] =
-        benchmark::Counter(quenlor.peakRssMb - base.peakRssMb, benchmark::Counter::kAvgIterations);
+    state.counters["time_ratio"] = median(ratios);
+    state.counters["extra_rss_mb"] = median(extraRssMb);
 }
 
 // How many fonts the programs find decides much of their start-up.
