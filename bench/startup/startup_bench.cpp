@@ -41,6 +41,15 @@ const char* const kPlatforms[] = {"xcb", "offscreen"};
 // The platform is the benchmark's argument: an index into kPlatforms.
 std::string platformOf(const benchmark::State& state) { return kPlatforms[state.range(0)]; }
 
+// A start that could not be measured fails the whole run, so that CTest sees
+// it; a missing X server only leaves its cases out.
+bool anyStartFailed = false;
+
+void failStart(benchmark::State& state, const std::string& error) {
+    anyStartFailed = true;
+    state.SkipWithError(error.c_str());
+}
+
 // One connection for the whole run; made when the first xcb case needs it.
 WindowWatch* windowWatch() {
     static const std::unique_ptr<WindowWatch> watch =
@@ -55,7 +64,7 @@ bool platformUsable(benchmark::State& state, const std::string& platform) {
         return false;
     }
     if (!windowWatch()->failure().empty()) {
-        state.SkipWithError(windowWatch()->failure().c_str());
+        failStart(state, windowWatch()->failure());
         return false;
     }
     return true;
@@ -98,7 +107,7 @@ void BM_StartupToShownWindow(benchmark::State& state, Variant variant) {
     for (auto _ : state) {
         const StartupSample sample = startOnce(variant, platform);
         if (!sample.ok) {
-            state.SkipWithError(sample.error.c_str());
+            failStart(state, sample.error);
             return;
         }
         state.SetIterationTime(sample.seconds);
@@ -118,7 +127,7 @@ void BM_StartupQuenlorAgainst(benchmark::State& state, Variant reference) {
         const StartupSample first = startOnce(reference, platform);
         const StartupSample second = startOnce(kQuenlor, platform);
         if (!first.ok || !second.ok) {
-            state.SkipWithError((first.ok ? second.error : first.error).c_str());
+            failStart(state, first.ok ? second.error : first.error);
             return;
         }
         state.SetIterationTime(first.seconds + second.seconds);
@@ -167,5 +176,5 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("FONTCONFIG_FILE", config != nullptr ? config : "(unset)");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return anyStartFailed ? 1 : 0;
 }
