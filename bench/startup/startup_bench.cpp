@@ -34,6 +34,7 @@ struct Variant {
 
 const Variant kBareWindow{BARE_WINDOW_PROBE, BARE_WINDOW_PROBE, false};
 const Variant kTextWindow{TEXT_WINDOW_PROBE, TEXT_WINDOW_PROBE, true};
+const Variant kLabelWindow{LABEL_WINDOW_PROBE, LABEL_WINDOW_PROBE, true};
 const Variant kQuenlor{QUENLOR_PROGRAM, QUENLOR_PROBE, true};
 
 const char* const kPlatforms[] = {"xcb", "offscreen"};
@@ -164,6 +165,8 @@ void onEachPlatform(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK_CAPTURE(BM_StartupToShownWindow, bare_window, kBareWindow)->Apply(onEachPlatform);
 BENCHMARK_CAPTURE(BM_StartupToShownWindow, bare_window_with_text, kTextWindow)->Apply(onEachPlatform);
+// Shows why a measure of the map alone misleads: its viewable_ms and time_ms part.
+BENCHMARK_CAPTURE(BM_StartupToShownWindow, one_label_window, kLabelWindow)->Apply(onEachPlatform);
 BENCHMARK_CAPTURE(BM_StartupToShownWindow, quenlor, kQuenlor)->Apply(onEachPlatform);
 BENCHMARK_CAPTURE(BM_StartupQuenlorAgainst, bare_window, kBareWindow)->Apply(onEachPlatform);
 BENCHMARK_CAPTURE(BM_StartupQuenlorAgainst, bare_window_with_text, kTextWindow)->Apply(onEachPlatform);
