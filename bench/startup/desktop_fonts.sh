@@ -3,7 +3,8 @@
 # Noto families are unpacked into a folder of their own (with the system's
 # fonts, about 2,000 with the extra packages, 430 without), and two fontconfig
 # files are written there for FONTCONFIG_FILE:
-#   many.conf  the system's configuration and fonts, and the Noto families
+#   many.conf  the system's configuration and fonts, and the Noto families with
+#              their rules, as installing the packages would give
 #   few.conf   the system's rules with only the WenQuanYi and DejaVu fonts
 # Nothing outside the folder changes, so other programs and tests on the
 # machine keep their fonts and their pixels.
@@ -22,17 +23,14 @@ for deb in "$folder"/debs/*.deb; do dpkg-deb -x "$deb" "$folder/root"; done
 # folders it has scanned before.
 find "$folder/root/usr/share/fonts" -type d -exec touch {} +
 
-cjk_rules=$folder/root/usr/share/fontconfig/conf.avail/70-fonts-noto-cjk.conf
-cat >"$folder/many.conf" <<EOF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <cachedir>$folder/cache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$folder/root/usr/share/fonts</dir>
-  <include ignore_missing="yes">$cjk_rules</include>
-</fontconfig>
-EOF
+# As if installed: the system's configuration with the packages' rules among
+# its snippets, in their place in the order, and their fonts among its folders.
+mkdir -p "$folder/conf.d"
+ln -sf /etc/fonts/conf.d/* "$folder/conf.d/"
+ln -sf "$folder/root/usr/share/fontconfig/conf.avail/70-fonts-noto-cjk.conf" "$folder/conf.d/"
+# The copy's relative "conf.d" is the folder's own; its own cache comes first.
+sed -e "s|<fontconfig>|<fontconfig>\n  <cachedir>$folder/cache</cachedir>|" \
+  -e "s|<dir>/usr/share/fonts</dir>|&\n  <dir>$folder/root/usr/share/fonts</dir>|" /etc/fonts/fonts.conf >"$folder/many.conf"
 cat >"$folder/few.conf" <<EOF
 <?xml version="1.0"?>
 <!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
