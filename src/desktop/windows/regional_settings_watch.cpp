@@ -3,8 +3,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QObject>
 #include <cwchar>
-#include <memory>
 #include <utility>
 
 #include "desktop/regional_settings.h"
@@ -14,9 +14,12 @@ namespace {
 // Windows announces a change of the regional settings to every top-level
 // window with WM_SETTINGCHANGE naming the area "intl". Each of the program's
 // windows hears it; reading the settings again is the same each time.
-class SettingsAnnouncement : public QAbstractNativeEventFilter {
+class SettingsAnnouncement : public QObject, public QAbstractNativeEventFilter {
 public:
-    explicit SettingsAnnouncement(std::function<void()> changed) : changed_(std::move(changed)) {}
+    SettingsAnnouncement(QCoreApplication* application, std::function<void()> changed)
+        : QObject(application), changed_(std::move(changed)) {
+        application->installNativeEventFilter(this);
+    }
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "windows_generic_MSG") return false;
@@ -33,9 +36,6 @@ private:
 }  // namespace
 
 void WatchRegionalSettings(std::function<void()> changed) {
-    static std::unique_ptr<SettingsAnnouncement> announcement;
-    QCoreApplication* application = QCoreApplication::instance();
-    if (!application || announcement) return;
-    announcement = std::make_unique<SettingsAnnouncement>(std::move(changed));
-    application->installNativeEventFilter(announcement.get());
+    if (QCoreApplication* application = QCoreApplication::instance())
+        new SettingsAnnouncement(application, std::move(changed));
 }
