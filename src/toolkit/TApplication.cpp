@@ -14,6 +14,7 @@
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
 #include "toolkit/TForm.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/display_check.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/font_configuration.h"
@@ -78,6 +79,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setPalette(LightPalette());
+    InstallAccessibleControls();
     substituteFonts();
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();
