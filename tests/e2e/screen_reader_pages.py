@@ -11,7 +11,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_session import (DEADLINE_SECONDS, descendants, event_from, events, fail, keys, outcome, page_tab, running,
+from atspi_session import (DEADLINE_SECONDS, TITLE, descendants, event_from, events, fail, keys, outcome, page_tab, running,
                            show_page, state, wait_for)
 
 PAGES = ["SG3525", "TL494", "漆包线计算器", "功率计算器", "电阻", "电容", "关于"]
@@ -78,18 +78,17 @@ def settle():
         context.iteration(False)
 
 
-def focus_after(what, press, close, expected):
+def focus_after(app, what, press, close, expected):
     """Opens a box by the keys, closes it; the focus lands on the expected node and no other is announced."""
+    main_window = next(node for node in app if node is not None and node.name == TITLE)
     before = len(events)
     keys(*press)
-    wait_for(f"{what} open", lambda: any(event.type == "window:activate" and event.source.name != "Quenlor V1.2"
+    wait_for(f"{what} open", lambda: any(event.type == "window:activate" and event.source != main_window
                                          for event in events[before:]))
     since = len(events)
     close()
     wait_for(f"focus back on {expected.name!r} after {what}", lambda: told(expected, FOCUSED, since, 1))
-    wait_for(f"main window active after {what}",
-             lambda: any(event.type == "window:activate" and event.source.name == "Quenlor V1.2"
-                         for event in events[since:]))
+    wait_for(f"main window active after {what}", lambda: told(main_window, "window:activate", since))
     settle()
     announced = [event.source.name for event in events[since:] if event.type == FOCUSED and event.detail1 == 1]
     if announced != [expected.name]:
@@ -133,26 +132,35 @@ def main():
         calculate = show_page(app, "功率计算器", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "计算", group))
         focused("the power page's 计算", calculate)
         voltage = shown(app, pyatspi.ROLE_TEXT, "求功率： 电压(V)：")
-        focus_after("the voltage prompt", ["space"], lambda: keys("Return"), voltage)
+        focus_after(app, "the voltage prompt", ["space"], lambda: keys("Return"), voltage)
+
+        # The failure report gives the focus back to the control that had it.
+        rt = show_page(app, "TL494", lambda: shown(app, pyatspi.ROLE_TEXT, "RT电阻:"))
+        for field, typed in ((rt, "0"), (shown(app, pyatspi.ROLE_TEXT, "CT电容:"), "1")):
+            focused(field.name, field)
+            keys(typed)
+        calculate = shown(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
+        focused("TL494's 计算", calculate)
+        focus_after(app, "the failure report", ["space"], lambda: keys("Return"), calculate)
 
         # The help box gives the focus back where it was: the tab row, named after the page in front.
         show_page(app, "电容", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "电容基础知识"))
         row = the_tab_row(app)
         focused("the tab row", row)
-        focus_after("the help box", ["F1"], lambda: keys("Return"), row)
+        focus_after(app, "the help box", ["F1"], lambda: keys("Return"), row)
         if row.name != "电容":
             fail(f"the tab row is named {row.name!r} with 电容 in front")
 
         # A reference window: its picture read, then the focus back on the button that opened it.
         basics = shown(app, pyatspi.ROLE_PUSH_BUTTON, "电容基础知识")
         focused("电容基础知识", basics)
-        focus_after("the capacitor-basics window", ["space"], lambda: (
+        focus_after(app, "the capacitor-basics window", ["space"], lambda: (
             check_reference(app, "电容基础知识", "允许误差：±1%，±2%，±5%，±10%，±15%，±20%"),
             close_window(helper, "电容基础知识")), basics)
         show_page(app, "电阻", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "色环电阻详解"))
         bands = shown(app, pyatspi.ROLE_PUSH_BUTTON, "色环电阻详解")
         focused("色环电阻详解", bands)
-        focus_after("the colour-band window", ["space"], lambda: (
+        focus_after(app, "the colour-band window", ["space"], lambda: (
             check_reference(app, "色环电阻详解", "紫色，7，x10000000，±0.1"),
             close_window(helper, "色环电阻详解")), bands)
     return outcome("screen reader pages")

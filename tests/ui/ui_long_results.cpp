@@ -70,9 +70,9 @@ private slots:
         QTest::newRow("five bands, mega-ohm row") << bands(five, {8, 9, 9, 9, 6}) << "Edit30" << true;
         QTest::newRow("five bands, ohm row, fits") << bands(five, {0, 0, 0, 0, 3}) << "Edit27" << false;
         QTest::newRow("power, upper group")
-            << power(v->Edit10, v->Edit11, v->Button7, "9999999", ".00001") << "Edit12" << true;
+            << power(v->Edit10, v->Edit11, v->Button7, "9999999", "0.0001") << "Edit12" << true;
         QTest::newRow("power, lower group")
-            << power(v->Edit13, v->Edit14, v->Button3, "9999999", ".00001") << "Edit15" << true;
+            << power(v->Edit13, v->Edit14, v->Button3, "9999999", "0.0001") << "Edit15" << true;
         QTest::newRow("power, fits") << power(v->Edit10, v->Edit11, v->Button7, "220", "1936") << "Edit12" << false;
     }
     void shownFromTheStart() {
