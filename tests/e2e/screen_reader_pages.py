@@ -78,11 +78,11 @@ def settle():
         context.iteration(False)
 
 
-def focus_after(app, what, press, close, expected):
-    """Opens a box by the keys, closes it; the focus lands on the expected node and no other is announced."""
+def focus_after(app, what, open_box, close, expected):
+    """Opens a box, closes it; the focus lands on the expected node and no other is announced."""
     main_window = next(node for node in app if node is not None and node.name == TITLE)
     before = len(events)
-    keys(*press)
+    open_box()
     wait_for(f"{what} open", lambda: any(event.type == "window:activate" and event.source != main_window
                                          for event in events[before:]))
     since = len(events)
@@ -93,6 +93,15 @@ def focus_after(app, what, press, close, expected):
     announced = [event.source.name for event in events[since:] if event.type == FOCUSED and event.detail1 == 1]
     if announced != [expected.name]:
         fail(f"after {what} the focus went to {announced}, expected only {expected.name!r}")
+
+
+def press(node):
+    actions = node.queryAction()
+    names = [actions.getName(at) for at in range(actions.nActions)]
+    if "Press" not in names:
+        fail(f"{node.name!r} offers {names}, no Press")
+        return
+    actions.doAction(names.index("Press"))
 
 
 def close_window(helper, title):
@@ -132,7 +141,7 @@ def main():
         calculate = show_page(app, "功率计算器", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "计算", group))
         focused("the power page's 计算", calculate)
         voltage = shown(app, pyatspi.ROLE_TEXT, "求功率： 电压(V)：")
-        focus_after(app, "the voltage prompt", ["space"], lambda: keys("Return"), voltage)
+        focus_after(app, "the voltage prompt", lambda: keys("space"), lambda: keys("Return"), voltage)
 
         # The failure report gives the focus back to the control that had it.
         rt = show_page(app, "TL494", lambda: shown(app, pyatspi.ROLE_TEXT, "RT电阻:"))
@@ -141,26 +150,27 @@ def main():
             keys(typed)
         calculate = shown(app, pyatspi.ROLE_PUSH_BUTTON, "计算")
         focused("TL494's 计算", calculate)
-        focus_after(app, "the failure report", ["space"], lambda: keys("Return"), calculate)
+        focus_after(app, "the failure report", lambda: keys("space"), lambda: keys("Return"), calculate)
 
         # The help box gives the focus back where it was: the tab row, named after the page in front.
         show_page(app, "电容", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "电容基础知识"))
         row = the_tab_row(app)
         focused("the tab row", row)
-        focus_after(app, "the help box", ["F1"], lambda: keys("Return"), row)
+        focus_after(app, "the help box", lambda: keys("F1"), lambda: keys("Return"), row)
         if row.name != "电容":
             fail(f"the tab row is named {row.name!r} with 电容 in front")
 
         # A reference window: its picture read, then the focus back on the button that opened it.
         basics = shown(app, pyatspi.ROLE_PUSH_BUTTON, "电容基础知识")
         focused("电容基础知识", basics)
-        focus_after(app, "the capacitor-basics window", ["space"], lambda: (
+        focus_after(app, "the capacitor-basics window", lambda: keys("space"), lambda: (
             check_reference(app, "电容基础知识", "允许误差：±1%，±2%，±5%，±10%，±15%，±20%"),
             close_window(helper, "电容基础知识")), basics)
         show_page(app, "电阻", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "色环电阻详解"))
+        # Pressed by the reader while the tab row has the focus, the button takes it, as a click does.
         bands = shown(app, pyatspi.ROLE_PUSH_BUTTON, "色环电阻详解")
-        focused("色环电阻详解", bands)
-        focus_after(app, "the colour-band window", ["space"], lambda: (
+        focused("the tab row", the_tab_row(app))
+        focus_after(app, "the colour-band window", lambda: press(bands), lambda: (
             check_reference(app, "色环电阻详解", "紫色，7，x10000000，±0.1"),
             close_window(helper, "色环电阻详解")), bands)
     return outcome("screen reader pages")

@@ -4,6 +4,7 @@
 // pictures; the tab in front and what a reader is told when it changes.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
@@ -272,6 +273,17 @@ private slots:
             }
         }
         ShowPage(vorlek->TabSheet1);
+    }
+
+    // A button a reader presses takes the focus, as a clicked one does, so
+    // that the focus comes back to it after what it opens.
+    void aPressedButtonTakesTheFocus() {
+        ShowPage(vorlek->TabSheet1);
+        vorlek->pgcVorlek->TabRow()->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* reset = QAccessible::queryAccessibleInterface(vorlek->Button2);
+        reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Button2));
+        QTRY_VERIFY(!vorlek->Button2->isDown());
     }
 
     // A label says its own text and nothing else: a swatch, which has none, is
