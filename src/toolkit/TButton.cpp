@@ -2,7 +2,7 @@
 
 #include <QKeyEvent>
 
-#include "toolkit/TApplication.h"
+#include "toolkit/failure_report.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
@@ -13,7 +13,7 @@ TButton::TButton(QWidget* parent) : QPushButton(parent) {
         if (!hasFocus() && (focusPolicy() & Qt::ClickFocus)) setFocus(Qt::OtherFocusReason);
     });
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick) Application->HandleEvent(OnClick);
+        if (OnClick) HandleEvent(OnClick);
     });
 }
 
