@@ -78,13 +78,18 @@ def settle():
         context.iteration(False)
 
 
-def focus_after(app, what, open_box, close, expected):
-    """Opens a box, closes it; the focus lands on the expected node and no other is announced."""
+def focus_after(app, what, open_box, close, expected, button="OK"):
+    """Opens a box, closes it; the focus lands on the expected node and no other is announced.
+    A box with a button gives it the focus first; a reference window has none."""
     main_window = next(node for node in app if node is not None and node.name == TITLE)
     before = len(events)
     open_box()
     wait_for(f"{what} open", lambda: any(event.type == "window:activate" and event.source != main_window
                                          for event in events[before:]))
+    if button:
+        wait_for(f"focus on {button} in {what}", lambda: any(
+            event.type == FOCUSED and event.detail1 == 1 and event.source.name == button for event in events[before:]))
+    settle()
     since = len(events)
     close()
     wait_for(f"focus back on {expected.name!r} after {what}", lambda: told(expected, FOCUSED, since, 1))
@@ -165,14 +170,14 @@ def main():
         focused("电容基础知识", basics)
         focus_after(app, "the capacitor-basics window", lambda: keys("space"), lambda: (
             check_reference(app, "电容基础知识", "允许误差：±1%，±2%，±5%，±10%，±15%，±20%"),
-            close_window(helper, "电容基础知识")), basics)
+            close_window(helper, "电容基础知识")), basics, button=None)
         show_page(app, "电阻", lambda: shown(app, pyatspi.ROLE_PUSH_BUTTON, "色环电阻详解"))
         # Pressed by the reader while the tab row has the focus, the button takes it, as a click does.
         bands = shown(app, pyatspi.ROLE_PUSH_BUTTON, "色环电阻详解")
         focused("the tab row", the_tab_row(app))
         focus_after(app, "the colour-band window", lambda: press(bands), lambda: (
             check_reference(app, "色环电阻详解", "紫色，7，x10000000，±0.1"),
-            close_window(helper, "色环电阻详解")), bands)
+            close_window(helper, "色环电阻详解")), bands, button=None)
     return outcome("screen reader pages")
 
 
