@@ -95,15 +95,20 @@ def page_tab(app, caption):
     return tab
 
 
-def show_page(app, caption, find_shown):
-    """Brings the page to the front by its tab, as a reader's user does, until
-    the control is shown; returns it. A page's controls appear on the bus when
-    the page first comes to the front."""
-    actions = page_tab(app, caption).queryAction()
+def press(node):
+    """Presses the node by its action, as a reader's user does."""
+    actions = node.queryAction()
     names = [actions.getName(at) for at in range(actions.nActions)]
     if "Press" not in names:
-        die(f"page tab {caption!r} offers {names}, no Press")
+        die(f"{node.getRoleName()} {node.name!r} offers {names}, no Press")
     actions.doAction(names.index("Press"))
+
+
+def show_page(app, caption, find_shown):
+    """Brings the page to the front by its tab until the control is shown;
+    returns it. A page's controls appear on the bus when the page first comes
+    to the front."""
+    press(page_tab(app, caption))
     return wait_for(f"page {caption!r} in front", find_shown)
 
 

@@ -11,8 +11,8 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-from atspi_session import (DEADLINE_SECONDS, TITLE, descendants, event_from, events, fail, keys, outcome, page_tab, running,
-                           show_page, state, wait_for)
+from atspi_session import (DEADLINE_SECONDS, TITLE, descendants, events, fail, keys, outcome, page_tab, press,
+                           running, show_page, state, wait_for)
 
 PAGES = ["SG3525", "TL494", "漆包线计算器", "功率计算器", "电阻", "电容", "关于"]
 # Each picture of a page: its name and a part of its description.
@@ -20,7 +20,8 @@ PICTURES = {
     "SG3525": [("RC频率公式", "f = 1 / (CT × (0.67 × RT + 1.3 × RD))")],
     "TL494": [("RC频率公式", "f = 1.1 / (RT × CT)")],
     "漆包线计算器": [("截面积公式", "S = π × R²")],
-    "功率计算器": [("功率公式，220V下阻值表", "P = U² / R。220V下阻值：25 W，1936 Ω；60 W，806.7 Ω")],
+    "功率计算器": [("功率公式，220V下阻值表", "P = U² / R。220V下阻值：25 W，1936 Ω；60 W，806.7 Ω；100W，484 Ω；"
+                                        "200W，242 Ω；500W，96.8 Ω；1 KW，48.4 Ω。")],
     "电阻": [("四色环电阻", "四个色环"), ("五色环电阻", "五个等距的色环")],
     "电容": [("示例", "104：10×10⁴ pf = 0.1 uf；332：33×10² pf = 3300 pf")],
     "关于": [],
@@ -56,7 +57,7 @@ def check_front(app, caption):
     """The tab of the page in front is the one selected, and the tab row is named after it."""
     for other in PAGES:
         if state(page_tab(app, other), pyatspi.STATE_SELECTED) != (other == caption):
-            fail(f"with {caption} in front, the tab {other} is {'' if other == caption else 'not '}unselected")
+            fail(f"with {caption} in front, the tab {other} is {'not ' if other == caption else ''}selected")
     if the_tab_row(app).name != caption:
         fail(f"with {caption} in front, the tab row is named {the_tab_row(app).name!r}")
 
@@ -98,15 +99,6 @@ def focus_after(app, what, open_box, close, expected, button="OK"):
     announced = [event.source.name for event in events[since:] if event.type == FOCUSED and event.detail1 == 1]
     if announced != [expected.name]:
         fail(f"after {what} the focus went to {announced}, expected only {expected.name!r}")
-
-
-def press(node):
-    actions = node.queryAction()
-    names = [actions.getName(at) for at in range(actions.nActions)]
-    if "Press" not in names:
-        fail(f"{node.name!r} offers {names}, no Press")
-        return
-    actions.doAction(names.index("Press"))
 
 
 def close_window(helper, title):
