@@ -13,14 +13,11 @@ namespace {
 // Puts the result into the field through the page, as the user does.
 using Action = std::function<void()>;
 
-void chooseBands(const QList<TComboBox*>& bands, const QList<int>& entries) {
-    for (qsizetype at = 0; at < bands.size(); ++at) ChooseFromList(bands[at], entries[at]);
-}
-
+// Each band chosen from its open list; each choice computes the group again.
 Action bands(QList<TComboBox*> lists, QList<int> entries) {
     return [=] {
         ShowPage(vorlek->ts2);
-        chooseBands(lists, entries);
+        for (qsizetype at = 0; at < lists.size(); ++at) ChooseFromList(lists[at], entries[at]);
     };
 }
 
