@@ -44,6 +44,10 @@ void substituteFonts() {
 // Qt reads the font configuration as it starts; it must be in place before.
 // Qt also connects to the display then, which is watched from before.
 int& beforeQtStarts(int& argc) {
+    // A window that must be native (an X11 id asked for) leaves its siblings as they are: made
+    // native with it, the main window's controls would be drawn apart from its buffer, and a
+    // compositor that keeps the last buffer would show stale parts of them.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     LoadFontConfiguration();
     WatchDisplayConnection();
     return argc;
