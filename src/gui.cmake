@@ -36,10 +36,12 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TGroupBox.h toolkit/TBevel.h toolkit/TPanel.h
   toolkit/TPageControl.h toolkit/design_density.h toolkit/background_colour.h
   toolkit/dialogs.h toolkit/dialogs.cpp
+  toolkit/modal_keyboard.h toolkit/modal_keyboard.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
   toolkit/window_roles.h toolkit/window_roles.cpp
   toolkit/wayland_client.h toolkit/wayland_client.cpp
+  toolkit/window_frames.h toolkit/window_frames.cpp
   toolkit/title_bar.h toolkit/title_bar.cpp
 )
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})

@@ -18,6 +18,7 @@
 #include "toolkit/failure_report.h"
 #include "toolkit/font_configuration.h"
 #include "toolkit/light_palette.h"
+#include "toolkit/modal_keyboard.h"
 #include "toolkit/picture_file.h"
 
 TApplication* Application = nullptr;
@@ -78,6 +79,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     takeUtf8CharacterType();
     Application = this;
     setQuitOnLastWindowClosed(false);
+    KeepKeyboardWithModalWindows(*this);
     // The classic style draws group captions on the frame and sunken fields,
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));

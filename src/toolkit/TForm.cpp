@@ -10,7 +10,7 @@
 
 #include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
-#include "toolkit/title_bar.h"
+#include "toolkit/window_frames.h"
 #include "toolkit/window_roles.h"
 
 TForm::TForm(QWidget* parent)

@@ -11,6 +11,7 @@
 #include "toolkit/plain_message.h"
 #include "toolkit/screen_centre.h"
 #include "toolkit/title_bar.h"
+#include "toolkit/window_frames.h"
 #include "toolkit/window_roles.h"
 
 QString ScreenText(const std::string& text) {

@@ -10,6 +10,7 @@
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
 #include "toolkit/title_bar.h"
+#include "toolkit/window_frames.h"
 #include "toolkit/wayland_client.h"
 
 namespace {

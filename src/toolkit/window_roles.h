@@ -8,5 +8,5 @@
 class QWidget;
 
 // Call before the window is shown; each showing may call it again. A window
-// made with WindowSystemFlags (title_bar.h) gets its own title bar here.
+// made with WindowSystemFlags (window_frames.h) gets its own title bar here.
 void TakeWindowRole(QWidget* window);

@@ -3,6 +3,7 @@
 // KWin do the same). The e2e test runs it there, and reads the screen with
 // grim: every page looks after any box as it looked before the first.
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -116,7 +117,8 @@ private slots:
     void pagesAfterBoxes_data() {
         QTest::addColumn<std::function<void()>>("open");
         QTest::newRow("help key") << std::function<void()>(pressHelp);
-        QTest::newRow("warning prompt") << std::function<void()>([] { MessageBox(vorlek, "请输入RT值！", "消息", 0x30); });
+        QTest::newRow("warning prompt") << std::function<void()>(
+            [] { MessageBox(vorlek, "请输入RT值！", "消息", 0x30); });
     }
     void pagesAfterBoxes() {
         QFETCH(std::function<void()>, open);
@@ -128,6 +130,38 @@ private slots:
             seen.save(QStringLiteral("/tmp/sw/after-%1-%2.png").arg(QTest::currentDataTag()).arg(index));
             QVERIFY2(same, qPrintable(QStringLiteral("page %1 differs").arg(index)));
         }
+    }
+
+    void clickOnBlockedMainWindow() {
+        QWidget* box = nullptr;
+        bool handedBack = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            if (!QTest::qWaitFor([&] {
+                    return (box = QApplication::activeModalWidget()) &&
+                           QGuiApplication::focusWindow() == box->windowHandle() &&
+                           swayNode(box->windowTitle()).value(QStringLiteral("visible")).toBool();
+                }))
+                return;
+            run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+            const QRect main = onScreen(vorlek);
+            const QPoint spot = main.topLeft() + QPoint(20, 40);
+            run(QStringLiteral("swaymsg"), {QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y())});
+            run(QStringLiteral("swaymsg"), {QStringLiteral("seat seat0 cursor press button1")});
+            run(QStringLiteral("swaymsg"), {QStringLiteral("seat seat0 cursor release button1")});
+            qDebug() << "main focused" << swayNode(vorlek->windowTitle()).value(QStringLiteral("focused"));
+            handedBack = QTest::qWaitFor([&] {
+                return QGuiApplication::focusWindow() == box->windowHandle() &&
+                       swayNode(box->windowTitle()).value(QStringLiteral("focused")).toBool();
+            });
+            qDebug() << "focus" << QGuiApplication::focusWindow()
+                     << swayNode(box->windowTitle()).value(QStringLiteral("focused"));
+            run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
+            closed = QTest::qWaitFor([&] { return !box->isVisible(); });
+            if (!closed) box->close();
+        });
+        pressHelp();
+        QVERIFY(handedBack);
+        QVERIFY(closed);
     }
 };
 
