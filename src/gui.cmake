@@ -13,7 +13,7 @@ find_package(JPEG REQUIRED)
 
 # Pure C++ over libjpeg, so that its unit test and fuzz target need no Qt.
 quenlor_core_library(jpeg_decoder EXTERNAL JPEG::JPEG SOURCES
-  toolkit/jpeg_decoder.h toolkit/jpeg_decoder.cpp
+  pictures/jpeg_decoder.h pictures/jpeg_decoder.cpp
 )
 
 set(QUENLOR_TOOLKIT_SOURCES
@@ -22,12 +22,12 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TForm.h toolkit/TForm.cpp
   toolkit/TEdit.h toolkit/TEdit.cpp
   toolkit/typed_character.h toolkit/typed_character.cpp
-  toolkit/picture_file.h toolkit/picture_file.cpp
-  toolkit/icon_reader.h toolkit/icon_reader.cpp
-  toolkit/font_configuration.h toolkit/font_configuration.cpp
-  toolkit/display_check.h toolkit/display_check.cpp
-  toolkit/screen_centre.h toolkit/screen_centre.cpp
-  toolkit/frame_extents.h toolkit/frame_extents.cpp
+  pictures/picture_file.h pictures/picture_file.cpp
+  pictures/icon_reader.h pictures/icon_reader.cpp
+  desktop/fonts.h desktop/unix/fonts.cpp
+  desktop/display.h desktop/unix/display.cpp
+  desktop/placement.h desktop/unix/placement.cpp
+  desktop/x11/frame_extents.h desktop/x11/frame_extents.cpp
   toolkit/TButton.h toolkit/TButton.cpp
   toolkit/TComboBox.h toolkit/TComboBox.cpp
   toolkit/TLabel.h toolkit/TLabel.cpp
@@ -39,10 +39,10 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/modal_keyboard.h toolkit/modal_keyboard.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
-  toolkit/window_roles.h toolkit/window_roles.cpp
-  toolkit/wayland_client.h toolkit/wayland_client.cpp
-  toolkit/window_frames.h toolkit/window_frames.cpp
-  toolkit/title_bar.h toolkit/title_bar.cpp
+  desktop/window_roles.h desktop/unix/window_roles.cpp
+  desktop/wayland/wayland_client.h desktop/wayland/wayland_client.cpp
+  desktop/window_frames.h desktop/wayland/window_frames.cpp
+  desktop/title_bar.h desktop/wayland/title_bar.cpp
 )
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)

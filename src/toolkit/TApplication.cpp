@@ -11,15 +11,15 @@
 #include <clocale>
 #include <cstring>
 
+#include "desktop/display.h"
+#include "desktop/fonts.h"
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
+#include "pictures/picture_file.h"
 #include "toolkit/TForm.h"
-#include "toolkit/display_check.h"
 #include "toolkit/failure_report.h"
-#include "toolkit/font_configuration.h"
 #include "toolkit/light_palette.h"
 #include "toolkit/modal_keyboard.h"
-#include "toolkit/picture_file.h"
 
 TApplication* Application = nullptr;
 

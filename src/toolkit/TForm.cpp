@@ -8,10 +8,10 @@
 #include <QPointer>
 #include <QShortcut>
 
+#include "desktop/placement.h"
+#include "desktop/window_frames.h"
+#include "desktop/window_roles.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/screen_centre.h"
-#include "toolkit/window_frames.h"
-#include "toolkit/window_roles.h"
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, WindowSystemFlags(Qt::Window | kCaptionAndClose | Qt::WindowMinimizeButtonHint)) {

@@ -10,9 +10,9 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "desktop/placement.h"
+#include "desktop/title_bar.h"
 #include "toolkit/TApplication.h"
-#include "toolkit/screen_centre.h"
-#include "toolkit/title_bar.h"
 
 namespace {
 

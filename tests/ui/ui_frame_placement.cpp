@@ -4,8 +4,8 @@
 #include <QRect>
 #include <QTest>
 
+#include "desktop/placement.h"
 #include "harness.h"
-#include "toolkit/screen_centre.h"
 
 class FramePlacementRule : public QObject {
     Q_OBJECT

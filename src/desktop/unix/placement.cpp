@@ -1,4 +1,4 @@
-#include "toolkit/screen_centre.h"
+#include "desktop/placement.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "toolkit/frame_extents.h"
+#include "desktop/x11/frame_extents.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/window_roles.h"
+#include "desktop/window_roles.h"
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QEvent>
@@ -7,11 +7,11 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "desktop/title_bar.h"
+#include "desktop/wayland/wayland_client.h"
+#include "desktop/window_frames.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TForm.h"
-#include "toolkit/title_bar.h"
-#include "toolkit/window_frames.h"
-#include "toolkit/wayland_client.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "toolkit/window_frames.h"
+#include "desktop/window_frames.h"
 
 #include <QGuiApplication>
 
-#include "toolkit/wayland_client.h"
+#include "desktop/wayland/wayland_client.h"
 
 bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 

@@ -1,4 +1,4 @@
-#include "toolkit/title_bar.h"
+#include "desktop/title_bar.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-#include "toolkit/window_frames.h"
+#include "desktop/window_frames.h"
 
 namespace {
 

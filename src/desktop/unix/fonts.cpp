@@ -1,4 +1,4 @@
-#include "toolkit/font_configuration.h"
+#include "desktop/fonts.h"
 
 #include <fontconfig/fontconfig.h>
 
