@@ -6,7 +6,12 @@
 // maximised state would break the protocol and lose its connection.
 
 class QWidget;
+class QWindow;
 
 // Call before the window is shown; each showing may call it again. A window
 // made with WindowSystemFlags (window_frames.h) gets its own title bar here.
 void TakeWindowRole(QWidget* window);
+
+// Puts a shown window on top of the others and gives it the keyboard, as far
+// as the window system lets a program ask for that.
+void BringToFront(QWindow* window);

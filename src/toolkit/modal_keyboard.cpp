@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include "desktop/window_roles.h"
+
 namespace {
 
 // A window stands over the blocked one when it or one of its transient parents is the modal window.
@@ -21,8 +23,7 @@ void handBack(QWindow* focused) {
         modal,
         [modal = QPointer<QWindow>(modal)] {
             if (!modal || !modal->isVisible()) return;
-            modal->raise();
-            modal->requestActivate();
+            BringToFront(modal);
         },
         Qt::QueuedConnection);
 }

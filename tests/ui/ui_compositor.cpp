@@ -1,9 +1,15 @@
-// The program on a compositor that keeps the client's last picture of each
-// window and takes only the parts a new buffer says changed (sway; mutter and
-// KWin do the same). The e2e test runs it there, and reads the screen with
-// grim: every page looks after any box as it looked before the first.
+// The program on the compositors desktop users run, each driven as a user
+// would: sway (QUENLOR_COMPOSITOR=sway, through swaymsg, wtype and grim) and
+// mutter (=mutter, through its remote-desktop interface). Both keep the last
+// picture of a window and take from a new buffer only the parts it says
+// changed, so a page drawn only in part after a box shows there. The e2e test
+// compositors_test.sh starts each and runs this against it.
 
 #include <QApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -17,14 +23,21 @@
 #include <QWindow>
 #include <functional>
 #include <map>
+#include <memory>
 
 #include "Unit1.h"
+#include "Unit2.h"
+#include "desktop/title_bar.h"
+#include "desktop/window_frames.h"
 #include "harness.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/dialogs.h"
 
 namespace {
 
+const QString kMainTitle = QStringLiteral("Quenlor V1.2");
+
+// Runs a tool to its end; what it wrote to standard output, or a fault.
 QString run(const QString& program, const QStringList& arguments, QByteArray* out = nullptr) {
     QProcess process;
     process.start(program, arguments);
@@ -35,7 +48,9 @@ QString run(const QString& program, const QStringList& arguments, QByteArray* ou
     return {};
 }
 
-// The compositor's node of a window, found by its title in sway's tree.
+QString swaymsg(const QString& command) { return run(QStringLiteral("swaymsg"), {command}); }
+
+// sway's record of one of our windows, found by its title in its tree.
 QJsonObject swayNode(const QString& title) {
     QByteArray tree;
     if (!run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree)
@@ -53,8 +68,28 @@ QJsonObject swayNode(const QString& title) {
     return find(QJsonDocument::fromJson(tree).object());
 }
 
-// Where the window's inside stands on the screen, as the compositor places it.
-QRect onScreen(QWidget* window) {
+// Whether sway stacks the first window above the second: its floating windows stand in their order.
+bool swayStacksAbove(const QWidget* upper, const QWidget* lower) {
+    QByteArray tree;
+    run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree);
+    // Depth first, in the order sway draws: a later floating window covers an earlier one.
+    QStringList order;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        order << node.value(QStringLiteral("name")).toString();
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) walk(child.toObject());
+    };
+    walk(QJsonDocument::fromJson(tree).object());
+
+    return order.lastIndexOf(upper->windowTitle()) > order.lastIndexOf(lower->windowTitle());
+}
+
+bool swaySays(const QWidget* window, const char* key) {
+    return swayNode(window->windowTitle()).value(QLatin1String(key)).toBool();
+}
+
+// Where sway shows the window's surface on the screen.
+QRect swayPlace(const QWidget* window) {
     const QJsonObject node = swayNode(window->windowTitle());
     const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
     const QJsonObject inside = node.value(QStringLiteral("window_rect")).toObject();
@@ -63,8 +98,106 @@ QRect onScreen(QWidget* window) {
             at(inside, "height")};
 }
 
-// The screen's pixels in that rectangle.
-QImage screenPart(const QRect& area) {
+// mutter takes input from a remote-desktop session on the session bus, which lives as long as our connection.
+class MutterInput {
+public:
+    MutterInput() {
+        QDBusInterface desktop(QStringLiteral("org.gnome.Mutter.RemoteDesktop"),
+                               QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+                               QStringLiteral("org.gnome.Mutter.RemoteDesktop"));
+        const QDBusReply<QDBusObjectPath> session = desktop.call(QStringLiteral("CreateSession"));
+        if (!session.isValid()) return;
+        session_ =
+            std::make_unique<QDBusInterface>(QStringLiteral("org.gnome.Mutter.RemoteDesktop"), session.value().path(),
+                                             QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"));
+        if (!session_->call(QStringLiteral("Start")).errorMessage().isEmpty()) session_.reset();
+    }
+    bool ready() const { return session_ != nullptr; }
+    void key(unsigned keysym, bool pressed) { call("NotifyKeyboardKeysym", keysym, pressed); }
+    void keys(std::initializer_list<unsigned> chord) {
+        for (unsigned keysym : chord) key(keysym, true);
+        for (auto keysym = std::rbegin(chord); keysym != std::rend(chord); ++keysym) key(*keysym, false);
+    }
+    void move(double dx, double dy) { call("NotifyPointerMotionRelative", dx, dy); }
+    void click() {
+        constexpr int kLeftButton = 0x110;  // BTN_LEFT
+        call("NotifyPointerButton", kLeftButton, true);
+        call("NotifyPointerButton", kLeftButton, false);
+    }
+
+private:
+    template <class... Arguments>
+    void call(const char* method, Arguments... arguments) {
+        if (session_) session_->call(QLatin1String(method), QVariant::fromValue(arguments)...);
+    }
+    std::unique_ptr<QDBusInterface> session_;
+};
+
+constexpr unsigned kReturn = 0xff0d, kSuper = 0xffeb, kUp = 0xff52, kDown = 0xff54;
+
+bool onSway() { return qEnvironmentVariable("QUENLOR_COMPOSITOR") == QLatin1String("sway"); }
+
+MutterInput& mutter() {
+    static MutterInput input;
+    return input;
+}
+
+void pressReturn() {
+    if (onSway()) run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
+    else mutter().keys({kReturn});
+}
+
+// Whether the pointer stands on the main window: a move over it reaches it while nothing blocks it.
+class PointerWatch : public QObject {
+public:
+    PointerWatch() { qApp->installEventFilter(this); }
+    ~PointerWatch() override { qApp->removeEventFilter(this); }
+    bool onMainWindow = false;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(target);
+        if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) && widget &&
+            widget->window() == vorlek)
+            onMainWindow = true;
+        return false;
+    }
+};
+
+// The rectangle sway gives a window's frame and inside.
+QRect swayFrame(const QWidget* window) {
+    const QJsonObject rect = swayNode(window->windowTitle()).value(QStringLiteral("rect")).toObject();
+    const QJsonObject bar = swayNode(window->windowTitle()).value(QStringLiteral("deco_rect")).toObject();
+    const auto at = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
+    return QRect(at(rect, "x"), at(rect, "y"), at(rect, "width"), at(rect, "height"))
+        .united(QRect(at(rect, "x"), at(rect, "y") - at(bar, "height"), at(rect, "width"), at(bar, "height")));
+}
+
+// A click on the main window where the open window does not cover it: sway
+// is told where; mutter's pointer starts at the screen's centre, where mutter
+// puts the main window, and the boxes go to the top left.
+void clickOnMainWindow(const QWidget* open) {
+    if (onSway()) {
+        // sway's headless seat has no pointer, so the click itself never reaches the program; a key
+        // on the box first gives Qt an input to name in its activation request, as the click would.
+        run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+        const QRect main = swayPlace(vorlek).adjusted(5, 5, -5, -5);
+        const QRect covered = swayFrame(open);
+        QPoint spot = main.topLeft();
+        for (const QPoint corner : {main.topLeft(), main.topRight(), main.bottomLeft(), main.bottomRight()})
+            if (!covered.contains(corner)) spot = corner;
+        swaymsg(QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y()));
+        swaymsg(QStringLiteral("seat seat0 cursor press button1"));
+        swaymsg(QStringLiteral("seat seat0 cursor release button1"));
+    } else {
+        mutter().click();
+    }
+}
+
+// The page in front, as the screen shows it.
+QImage pageOnScreen() {
+    QWidget* page = vorlek->pgcVorlek->currentWidget();
+    const QRect area(swayPlace(vorlek).topLeft() + page->mapTo(vorlek, QPoint(0, 0)), page->size());
     QByteArray png;
     const QString geometry =
         QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
@@ -72,26 +205,57 @@ QImage screenPart(const QRect& area) {
     return QImage::fromData(png).convertToFormat(QImage::Format_RGB32);
 }
 
-// The page in front, as the screen shows it.
-QImage pageOnScreen() {
-    QWidget* page = vorlek->pgcVorlek->currentWidget();
-    const QRect window = onScreen(vorlek);
-    return screenPart(QRect(window.topLeft() + page->mapTo(vorlek, QPoint(0, 0)), page->size()));
-}
-
-int pageCount() { return vorlek->pgcVorlek->count(); }
-
 void clickTab(int index) {
     QTabBar* row = vorlek->pgcVorlek->TabRow();
     QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(index).center());
 }
 
+// F1 as the main window's shortcut takes it; the compositor's keyboard is not needed for it.
 void pressHelp() {
     for (QShortcut* shortcut : vorlek->findChildren<QShortcut*>())
         if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
 }
 
+void warningPrompt() {
+    ResetPage();
+    QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
+}
+
+void referenceWindow() { Form2->ShowModal(); }
+
+bool calculates() {
+    ResetPage();
+    TypeInto(vorlek->Edit3, QStringLiteral("10"));
+    TypeInto(vorlek->Edit1, QStringLiteral("100"));
+    TypeInto(vorlek->Edit2, QStringLiteral("1"));
+    return Click(vorlek->Button1).empty() && vorlek->Edit4->text() == QStringLiteral("146.4129");
+}
+
+// Waits until the compositor has shown the window at its size, by three repaints one after the other:
+// on Wayland each waits for the compositor's answer to the one before.
+bool settled(QWidget* window) {
+    int paints = 0;
+    struct Count : QObject {
+        int& count;
+        explicit Count(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } counter(paints);
+    window->installEventFilter(&counter);
+    bool done = true;
+    for (int wanted = 1; wanted <= 3 && done; ++wanted) {
+        window->update();
+        done = QTest::qWaitFor([&] { return paints >= wanted; });
+    }
+    window->removeEventFilter(&counter);
+    return done;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(std::function<void()>)
 
 class Compositor : public QObject {
     Q_OBJECT
@@ -99,73 +263,133 @@ class Compositor : public QObject {
     std::map<int, QImage> before_;
 
 private slots:
-    // The screen shows each page as the page draws itself.
+    void initTestCase() {
+        if (!onSway()) QVERIFY2(mutter().ready(), "mutter's remote-desktop session did not start");
+    }
+
+    // sway offers to draw the frames and draws them; mutter does not, and the program draws its own bar.
+    void titleBars() {
+        const bool compositorDraws = onSway();
+        QCOMPARE(ProgramDrawsTitleBars(), !compositorDraws);
+        QCOMPARE(vorlek->windowFlags().testFlag(Qt::FramelessWindowHint), !compositorDraws);
+        QCOMPARE(TitleBarFrame(vorlek).isNull(), compositorDraws);
+        // Neither the compositor's nor our bar shows a maximise button, and Qt draws none of its own.
+        QVERIFY(vorlek->windowHandle()->frameMargins().isNull());
+        if (onSway()) {
+            QVERIFY(QTest::qWaitFor([] { return !swayNode(kMainTitle).isEmpty(); }));
+            const QString border = swayNode(kMainTitle).value(QStringLiteral("border")).toString();
+            QVERIFY2(border != QLatin1String("csd") && !border.isEmpty(), qPrintable(border));
+        }
+    }
+
+    // Before any box the screen shows each page as the page draws itself.
     void pagesBeforeAnyBox() {
-        for (int index = 0; index < pageCount(); ++index) {
+        if (!onSway()) QSKIP("mutter lets no client read the screen");
+        for (int index = 0; index < vorlek->pgcVorlek->count(); ++index) {
             clickTab(index);
-            QWidget* page = vorlek->pgcVorlek->currentWidget();
-            const QImage drawn = page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage drawn =
+                vorlek->pgcVorlek->currentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QImage seen;
-            const bool same = QTest::qWaitFor([&] { return (seen = pageOnScreen()) == drawn; }, 3000);
-            seen.save(QStringLiteral("/tmp/sw/before-%1.png").arg(index));
-            QVERIFY2(same, qPrintable(QStringLiteral("page %1 differs").arg(index)));
+            QVERIFY2(QTest::qWaitFor([&] { return (seen = pageOnScreen()) == drawn; }),
+                     qPrintable(QStringLiteral("page %1 is not drawn whole").arg(index)));
             before_[index] = seen;
         }
         clickTab(0);
     }
 
+    // After a box each page shows as before, at every switch.
     void pagesAfterBoxes_data() {
         QTest::addColumn<std::function<void()>>("open");
         QTest::newRow("help key") << std::function<void()>(pressHelp);
-        QTest::newRow("warning prompt") << std::function<void()>(
-            [] { MessageBox(vorlek, "请输入RT值！", "消息", 0x30); });
+        QTest::newRow("warning prompt") << std::function<void()>(warningPrompt);
     }
     void pagesAfterBoxes() {
+        if (!onSway()) QSKIP("mutter lets no client read the screen");
         QFETCH(std::function<void()>, open);
-        BoxesDuring(open);
-        for (int index = 0; index < pageCount(); ++index) {
+        QVERIFY(!BoxesDuring(open).empty());
+        for (int index = 0; index < vorlek->pgcVorlek->count(); ++index) {
             clickTab(index);
-            QImage seen;
-            const bool same = QTest::qWaitFor([&] { return (seen = pageOnScreen()) == before_[index]; }, 3000);
-            seen.save(QStringLiteral("/tmp/sw/after-%1-%2.png").arg(QTest::currentDataTag()).arg(index));
-            QVERIFY2(same, qPrintable(QStringLiteral("page %1 differs").arg(index)));
+            QVERIFY2(QTest::qWaitFor([&] { return pageOnScreen() == before_[index]; }),
+                     qPrintable(QStringLiteral("page %1 differs from before the box").arg(index)));
         }
+        clickTab(0);
     }
 
+    // A click on the blocked main window hands the keyboard back to the open
+    // window and raises it; Enter then closes a box.
+    void clickOnBlockedMainWindow_data() {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::addColumn<bool>("enterCloses");
+        QTest::newRow("help key") << std::function<void()>(pressHelp) << true;
+        QTest::newRow("warning prompt") << std::function<void()>(warningPrompt) << true;
+        QTest::newRow("reference window") << std::function<void()>(referenceWindow) << false;
+    }
     void clickOnBlockedMainWindow() {
+        QFETCH(std::function<void()>, open);
+        QFETCH(bool, enterCloses);
+        if (!onSway()) {
+            PointerWatch pointer;
+            mutter().move(1, 1);
+            QVERIFY2(QTest::qWaitFor([&] { return pointer.onMainWindow; }),
+                     "mutter's pointer is not on the main window");
+        }
         QWidget* box = nullptr;
-        bool handedBack = false, closed = false;
+        bool shown = false, tookKeyboard = false, handedBack = false, raised = false, closed = false;
         QTimer::singleShot(0, [&] {
-            if (!QTest::qWaitFor([&] {
-                    return (box = QApplication::activeModalWidget()) &&
-                           QGuiApplication::focusWindow() == box->windowHandle() &&
-                           swayNode(box->windowTitle()).value(QStringLiteral("visible")).toBool();
-                }))
-                return;
-            run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
-            const QRect main = onScreen(vorlek);
-            const QPoint spot = main.topLeft() + QPoint(20, 40);
-            run(QStringLiteral("swaymsg"), {QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y())});
-            run(QStringLiteral("swaymsg"), {QStringLiteral("seat seat0 cursor press button1")});
-            run(QStringLiteral("swaymsg"), {QStringLiteral("seat seat0 cursor release button1")});
-            qDebug() << "main focused" << swayNode(vorlek->windowTitle()).value(QStringLiteral("focused"));
-            handedBack = QTest::qWaitFor([&] {
-                return QGuiApplication::focusWindow() == box->windowHandle() &&
-                       swayNode(box->windowTitle()).value(QStringLiteral("focused")).toBool();
+            shown = QTest::qWaitFor([&] {
+                return (box = QApplication::activeModalWidget()) &&
+                       QGuiApplication::focusWindow() == box->windowHandle() && (!onSway() || swaySays(box, "visible"));
             });
-            qDebug() << "focus" << QGuiApplication::focusWindow()
-                     << swayNode(box->windowTitle()).value(QStringLiteral("focused"));
-            run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
-            closed = QTest::qWaitFor([&] { return !box->isVisible(); });
-            if (!closed) box->close();
+            if (shown) {
+                const QMetaObject::Connection watch =
+                    connect(qApp, &QGuiApplication::focusWindowChanged, box, [&](QWindow* focused) {
+                        if (focused == vorlek->windowHandle()) tookKeyboard = true;
+                    });
+                clickOnMainWindow(box);
+                tookKeyboard = QTest::qWaitFor([&] { return tookKeyboard; });
+                handedBack = QTest::qWaitFor([&] {
+                    return QGuiApplication::focusWindow() == box->windowHandle() &&
+                           (!onSway() || swaySays(box, "focused"));
+                });
+                disconnect(watch);
+                raised = !onSway() || swayStacksAbove(box, vorlek);
+                if (enterCloses) {
+                    pressReturn();
+                    closed = QTest::qWaitFor([&] { return !box->isVisible(); });
+                }
+            }
+            if (box && box->isVisible()) box->close();
         });
-        pressHelp();
-        QVERIFY(handedBack);
-        QVERIFY(closed);
+        open();
+        QVERIFY2(shown, "no box took the keyboard when it opened");
+        // sway gives the clicked window the keyboard; mutter keeps it with the box itself.
+        if (onSway()) QVERIFY2(tookKeyboard, "the click did not reach the main window");
+        QVERIFY2(handedBack, "the box did not get the keyboard back");
+        QVERIFY2(raised, "the main window stands above its open box");
+        if (enterCloses) QVERIFY2(closed, "Enter did not close the box");
+    }
+
+    // The compositor's own maximise (sway: fullscreen; mutter: Super+Up)
+    // leaves the main window at its size, and the program runs on.
+    void compositorMaximise() {
+        const QSize size = vorlek->size();
+        if (onSway()) {
+            QCOMPARE(swaymsg(QStringLiteral("[title=\"%1\"] fullscreen enable").arg(kMainTitle)), QString());
+            QVERIFY(QTest::qWaitFor(
+                [] { return swayNode(kMainTitle).value(QStringLiteral("fullscreen_mode")).toInt() == 1; }));
+        } else {
+            mutter().keys({kSuper, kUp});
+        }
+        QVERIFY(settled(vorlek));
+        QCOMPARE(vorlek->size(), size);
+        QVERIFY(!vorlek->isMaximized());
+        QVERIFY(calculates());
+        if (onSway()) swaymsg(QStringLiteral("[title=\"%1\"] fullscreen disable").arg(kMainTitle));
+        else mutter().keys({kSuper, kDown});
+        QVERIFY(settled(vorlek));
+        QCOMPARE(vorlek->size(), size);
     }
 };
-
-Q_DECLARE_METATYPE(std::function<void()>)
 
 QUENLOR_UI_TEST_MAIN(Compositor)
 #include "ui_compositor.moc"

@@ -1,6 +1,7 @@
 #include "desktop/window_roles.h"
 
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -78,4 +79,17 @@ void TakeWindowRole(QWidget* window) {
     TForm* mainForm = Application ? Application->MainForm() : nullptr;
     if (!mainForm || window == mainForm || !mainForm->isVisible()) return;
     handle->setTransientParent(mainForm->windowHandle());
+}
+
+void BringToFront(QWindow* window) {
+    window->raise();
+    // A Wayland client cannot restack its windows, and a compositor that gives
+    // a window the keyboard need not raise it (sway does not). Mapped anew, as
+    // the window system sees it, the window stands on top of any compositor's
+    // stack; the program's own record of it, shown and modal, stays as it is.
+    if (OnWayland() && window->handle()) {
+        window->handle()->setVisible(false);
+        window->handle()->setVisible(true);
+    }
+    window->requestActivate();
 }
