@@ -15,15 +15,23 @@ bool belongsTo(const QWindow* window, const QWindow* modal) {
     return false;
 }
 
+// The modal window asked to the front, until it has the keyboard: bringing it
+// there may itself pass the keyboard to the blocked window for a moment.
+QPointer<QWindow> broughtForward;
+
 void handBack(QWindow* focused) {
     QWindow* modal = QGuiApplication::modalWindow();
-    if (!focused || !modal || belongsTo(focused, modal)) return;
+    if (!focused || !modal || belongsTo(focused, modal)) {
+        if (focused && focused == broughtForward) broughtForward.clear();
+        return;
+    }
+    if (broughtForward == modal && modal->isVisible()) return;
+    broughtForward = modal;
     // Asked once the click itself has arrived: on Wayland the request names it.
     QMetaObject::invokeMethod(
         modal,
         [modal = QPointer<QWindow>(modal)] {
-            if (!modal || !modal->isVisible()) return;
-            BringToFront(modal);
+            if (modal && modal->isVisible()) BringToFront(modal);
         },
         Qt::QueuedConnection);
 }
