@@ -1,7 +1,9 @@
 #include "toolkit/modal_keyboard.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 #include "desktop/window_roles.h"
@@ -15,23 +17,19 @@ bool belongsTo(const QWindow* window, const QWindow* modal) {
     return false;
 }
 
-// The modal window asked to the front, until it has the keyboard: bringing it
-// there may itself pass the keyboard to the blocked window for a moment.
-QPointer<QWindow> broughtForward;
-
 void handBack(QWindow* focused) {
     QWindow* modal = QGuiApplication::modalWindow();
-    if (!focused || !modal || belongsTo(focused, modal)) {
-        if (focused && focused == broughtForward) broughtForward.clear();
-        return;
-    }
-    if (broughtForward == modal && modal->isVisible()) return;
-    broughtForward = modal;
+    // Not while the modal window is being shown anew: its going may itself pass the keyboard on.
+    if (!focused || !modal || belongsTo(focused, modal) || !modal->isExposed()) return;
     // Asked once the click itself has arrived: on Wayland the request names it.
     QMetaObject::invokeMethod(
         modal,
         [modal = QPointer<QWindow>(modal)] {
-            if (modal && modal->isVisible()) BringToFront(modal);
+            if (modal && modal->isVisible() && modal->isExposed() && QGuiApplication::focusWindow() != modal)
+                BringToFront(modal);
+            // Its new surface is drawn whole, as at its first showing.
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (widget->windowHandle() == modal) widget->update();
         },
         Qt::QueuedConnection);
 }

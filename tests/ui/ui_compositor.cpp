@@ -196,6 +196,11 @@ void clickOnMainWindow(const QWidget* open) {
         for (const QPoint corner : {main.topLeft(), main.topRight(), main.bottomLeft(), main.bottomRight()})
             if (!covered.contains(corner)) spot = corner;
         swaymsg(QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y()));
+        // sway gives the keyboard to the window the pointer moves onto; that is handed back before the press.
+        if (!QTest::qWaitFor([open] {
+                return QGuiApplication::focusWindow() == open->windowHandle() && open->windowHandle()->isExposed();
+            }))
+            qWarning("the box did not get the keyboard back after the pointer moved onto the main window");
         swaymsg(QStringLiteral("seat seat0 cursor press button1"));
         swaymsg(QStringLiteral("seat seat0 cursor release button1"));
     } else {
