@@ -369,7 +369,8 @@ private slots:
                     closed = QTest::qWaitFor([&] { return !box->isVisible(); });
                 }
             }
-            if (box && box->isVisible()) box->close();
+            // Hidden, not closed: a box that takes no close request would hold the run.
+            if (box && box->isVisible()) box->hide();
         });
         open();
         QVERIFY2(shown, "no box took the keyboard when it opened");

@@ -11,8 +11,6 @@
 #include "desktop/title_bar.h"
 #include "desktop/wayland/wayland_client.h"
 #include "desktop/window_frames.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TForm.h"
 
 namespace {
 
@@ -68,17 +66,13 @@ private:
 
 }  // namespace
 
-void TakeWindowRole(QWidget* window) {
+void TakePlatformWindowRole(QWidget* window) {
     AddTitleBar(window);
     window->winId();  // its window exists from here on
     QWindow* handle = window->windowHandle();
     auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);
     if (!refusal) refusal = new MaximiseRefusal(window);
     refusal->watch(handle);
-
-    TForm* mainForm = Application ? Application->MainForm() : nullptr;
-    if (!mainForm || window == mainForm || !mainForm->isVisible()) return;
-    handle->setTransientParent(mainForm->windowHandle());
 }
 
 void BringToFront(QWindow* window) {
