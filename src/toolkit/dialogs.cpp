@@ -9,6 +9,7 @@
 
 #include "desktop/placement.h"
 #include "desktop/title_bar.h"
+#include "desktop/window_frames.h"
 #include "desktop/window_roles.h"
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
