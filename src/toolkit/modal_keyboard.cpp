@@ -1,9 +1,7 @@
 #include "toolkit/modal_keyboard.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QWidget>
 #include <QWindow>
 
 #include "desktop/window_roles.h"
@@ -17,28 +15,14 @@ bool belongsTo(const QWindow* window, const QWindow* modal) {
     return false;
 }
 
-// The modal window brought forward, until it has the keyboard: on Wayland
-// bringing it forward maps it anew, and meanwhile the compositor gives the
-// keyboard to the window under it, which must not bring it forward again.
-QPointer<QWindow> broughtForward;
-
 void handBack(QWindow* focused) {
     QWindow* modal = QGuiApplication::modalWindow();
-    if (focused && focused == broughtForward) broughtForward.clear();
-    if (!focused || !modal || belongsTo(focused, modal) || !modal->isExposed() || modal == broughtForward) return;
-    broughtForward = modal;
+    if (!focused || !modal || belongsTo(focused, modal)) return;
     // Asked once the click itself has arrived: on Wayland the request names it.
     QMetaObject::invokeMethod(
         modal,
         [modal = QPointer<QWindow>(modal)] {
-            if (!modal || !modal->isVisible() || !modal->isExposed() || QGuiApplication::focusWindow() == modal) {
-                broughtForward.clear();
-                return;
-            }
-            BringToFront(modal);
-            // Its new surface is drawn whole, as at its first showing.
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->windowHandle() == modal) widget->update();
+            if (modal && modal->isVisible() && QGuiApplication::focusWindow() != modal) BringToFront(modal);
         },
         Qt::QueuedConnection);
 }
