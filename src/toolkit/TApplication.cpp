@@ -12,6 +12,7 @@
 #include "numtext/numtext.h"
 #include "pictures/picture_file.h"
 #include "toolkit/TForm.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/application_title.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/light_palette.h"
@@ -54,6 +55,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setPalette(LightPalette());
+    InstallAccessibleControls();
     SubstituteFonts(FormTextFamily());
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();
