@@ -28,18 +28,8 @@ unsigned char filtered(Filter filter, const TEdit& field, unsigned char key) {
 
 }  // namespace
 
-// Value-initialised, the pages' members are null until their page is built.
-Tvorlek::Tvorlek(QWidget* parent)
-    : TForm(parent),
-      Ui::Tvorlek(),
-      Ui::SG3525Page(),
-      Ui::TL494Page(),
-      Ui::WirePage(),
-      Ui::PowerPage(),
-      Ui::ResistorPage(),
-      Ui::CapacitorPage(),
-      Ui::AboutPage() {
-    Ui::Tvorlek::setupUi(this);
+Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
+    SetUpForm(vorlekForm, this);
     SetOnHelp([this] { WMHelp(); });
     buildSG3525Page();
     const std::pair<QWidget*, void (Tvorlek::*)()> laterPages[] = {
@@ -50,7 +40,7 @@ Tvorlek::Tvorlek(QWidget* parent)
 }
 
 void Tvorlek::buildSG3525Page() {
-    Ui::SG3525Page::setupUi(TabSheet1);
+    SetUpForm(TabSheet1Form, TabSheet1);
     // The tab row is the first tab stop, then the page's controls.
     setTabOrder(pgcVorlek->TabRow(), Button1);
     filterDecimals({Edit3, Edit1, Edit2});
@@ -59,14 +49,14 @@ void Tvorlek::buildSG3525Page() {
 }
 
 void Tvorlek::buildTL494Page() {
-    Ui::TL494Page::setupUi(ts1);
+    SetUpForm(ts1Form, ts1);
     filterDecimals({Edit16, Edit17});
     btn1->OnClick = [this] { btn1Click(); };
     btn2->OnClick = [this] { btn2Click(); };
 }
 
 void Tvorlek::buildWirePage() {
-    Ui::WirePage::setupUi(TabSheet2);
+    SetUpForm(TabSheet2Form, TabSheet2);
     filterDecimals({Edit6});
     Edit7->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit7KeyPress(sender, key); };
     Button5->OnClick = [this] { Button5Click(); };
@@ -74,7 +64,7 @@ void Tvorlek::buildWirePage() {
 }
 
 void Tvorlek::buildPowerPage() {
-    Ui::PowerPage::setupUi(TabSheet3);
+    SetUpForm(TabSheet3Form, TabSheet3);
     filterDecimals({Edit10, Edit11, Edit13, Edit14});
     Button7->OnClick = [this] { Button7Click(); };
     Button8->OnClick = [this] { Button8Click(); };
@@ -83,7 +73,7 @@ void Tvorlek::buildPowerPage() {
 }
 
 void Tvorlek::buildResistorPage() {
-    Ui::ResistorPage::setupUi(ts2);
+    SetUpForm(ts2Form, ts2);
     for (TComboBox* band : {ComboBox4, ComboBox5, ComboBox6, ComboBox7}) band->OnChange = [this] { ComboBox4Change(); };
     for (TComboBox* band : {ComboBox8, ComboBox9, ComboBox10, ComboBox11, ComboBox12})
         band->OnChange = [this] { ComboBox8Change(); };
@@ -92,14 +82,14 @@ void Tvorlek::buildResistorPage() {
 }
 
 void Tvorlek::buildCapacitorPage() {
-    Ui::CapacitorPage::setupUi(ts3);
+    SetUpForm(ts3Form, ts3);
     Edit21->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit21KeyPress(sender, key); };
     btn5->OnClick = [this] { btn5Click(); };
     btn4->OnClick = [this] { btn4Click(); };
 }
 
 void Tvorlek::buildAboutPage() {
-    Ui::AboutPage::setupUi(TabSheet4);
+    SetUpForm(TabSheet4Form, TabSheet4);
     Label7->SetCaption(Label7->Caption() + settings::kContactAddress);
     Label33->SetCaption(Label33->Caption() + settings::kChatGroupNumber);
 }
