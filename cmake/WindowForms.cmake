@@ -6,7 +6,9 @@
 #
 # quenlor_window_forms(<target> <prefix> <description>...) writes, into the
 # target's generated folder:
-#   <prefix>_forms.h     the forms' headers and a SetUpForm(form, widget) for each;
+#   <prefix>_forms.h     the forms' headers, the first description's first (its
+#                        header brings what the others' generated code uses),
+#                        and a SetUpForm(form, widget) for each;
 #   <prefix>_controls.h  inside the window's class: a reference member per
 #                        control, into the member <root widget>Form of its form;
 # and adds one source per description that sets its form up.
@@ -38,7 +40,7 @@ function(quenlor_window_forms target prefix)
     endforeach()
     set(source "${generated}/${description}_form.cpp")
     file(CONFIGURE OUTPUT "${source}" CONTENT
-      "// Generated from ${description}.ui.\n#include \"${prefix}_forms.h\"\n\nvoid SetUpForm(Ui::${form}& form, ${root_class}* widget) { form.setupUi(widget); }\n" @ONLY)
+      "// Generated from ${description}.ui.\n#include \"${prefix}_forms.h\"\n// Named here too, for AUTOUIC to make the header again when the description changes.\n#include \"ui_${description}.h\"\n\nvoid SetUpForm(Ui::${form}& form, ${root_class}* widget) { form.setupUi(widget); }\n" @ONLY)
     target_sources(${target} PRIVATE "${source}")
   endforeach()
   file(CONFIGURE OUTPUT "${generated}/${prefix}_forms.h" CONTENT
