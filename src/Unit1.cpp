@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 
 #include "Unit2.h"
@@ -10,6 +11,7 @@
 #include "calc/resistor.h"
 #include "calc/sg3525.h"
 #include "calc/tl494.h"
+#include "calc/units.h"
 #include "calc/wire.h"
 #include "numtext/numtext.h"
 #include "settings.h"
@@ -24,6 +26,13 @@ using Filter = unsigned char (*)(const numtext::FieldState&, unsigned char);
 unsigned char filtered(Filter filter, const TEdit& field, unsigned char key) {
     const std::string text = field.Text();
     return filter({text, field.SelStart(), field.SelLength()}, key);
+}
+
+// A unit selector lists the units its calculation scales by, in the same order.
+void fillUnits(std::initializer_list<TComboBox*> selectors, std::span<const calc::Unit> units) {
+    for (TComboBox* selector : selectors)
+        for (const calc::Unit& unit : units)
+            selector->addItem(QString::fromUtf8(unit.label.data(), qsizetype(unit.label.size())));
 }
 
 }  // namespace
@@ -41,6 +50,9 @@ Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
 
 void Tvorlek::buildSG3525Page() {
     SetUpForm(TabSheet1Form, TabSheet1);
+    fillUnits({ComboBox3, ComboBox1}, calc::kOhmUnits);
+    fillUnits({ComboBox2}, calc::kPicofaradUnits);
+    Button2Click();  // the page opens as Reset leaves it
     // The tab row is the first tab stop, then the page's controls.
     setTabOrder(pgcVorlek->TabRow(), Button1);
     filterDecimals({Edit3, Edit1, Edit2});
@@ -50,6 +62,9 @@ void Tvorlek::buildSG3525Page() {
 
 void Tvorlek::buildTL494Page() {
     SetUpForm(ts1Form, ts1);
+    fillUnits({cbb1}, calc::kOhmUnits);
+    fillUnits({cbb2}, calc::kPicofaradUnits);
+    btn2Click();
     filterDecimals({Edit16, Edit17});
     btn1->OnClick = [this] { btn1Click(); };
     btn2->OnClick = [this] { btn2Click(); };
@@ -78,7 +93,6 @@ void Tvorlek::buildResistorPage() {
     for (TComboBox* band : {ComboBox8, ComboBox9, ComboBox10, ComboBox11, ComboBox12})
         band->OnChange = [this] { ComboBox8Change(); };
     btn3->OnClick = [this] { btn3Click(); };
-    FormCreate();
 }
 
 void Tvorlek::buildCapacitorPage() {
@@ -100,12 +114,14 @@ void Tvorlek::filterDecimals(std::initializer_list<TEdit*> fields) {
         edit->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit3KeyPress(sender, key); };
 }
 
-// The band swatches stay olive whatever bands are chosen. Run once the main
-// window is made, and again when the resistor page is built, before it shows.
+// The band swatches are olive whatever bands are chosen. They are made with
+// the resistor page when it first comes to the front, and coloured then,
+// before they first show.
 void Tvorlek::FormCreate() {
-    if (!Label20) return;
-    for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
-        swatch->setColor(QColor(128, 128, 0));
+    pgcVorlek->WhenBuilt(ts2, [this] {
+        for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
+            swatch->setColor(QColor(128, 128, 0));
+    });
 }
 
 void Tvorlek::WMHelp() {

@@ -65,6 +65,19 @@ void takeUtf8CharacterType() {
     if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+// Qt lays out each field's first, empty text in the application's default
+// font before the field takes its own, so with Qt's default making a field
+// would load a font that nothing on screen shows. The default is the font the
+// forms draw their text in, from before any window exists; Qt's own windows,
+// the boxes and the fields' menus, keep Qt's.
+void takeFormTextAsDefaultFont() {
+    const QFont qtFont = QApplication::font();
+    QFont formText(kFormTextFamily);
+    formText.setPixelSize(kFormTextPixels);
+    QApplication::setFont(formText);  // clears the fonts by class too, so they come after it
+    for (const char* qtWindow : {"QDialog", "QMenu"}) QApplication::setFont(qtFont, qtWindow);
+}
+
 void takeDecimalSeparator() { numtext::setDecimalSeparator(numtext::separatorFromEnvironment()); }
 
 }  // namespace
@@ -79,6 +92,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setPalette(LightPalette());
     substituteFonts();
+    takeFormTextAsDefaultFont();
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();
     // On a screen of twice the density the title bar takes the icon drawn at
@@ -88,14 +102,6 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
         icon.addPixmap(QPixmap::fromImage(ReadPicture(QStringLiteral(":/icons/hicolor/64x64/apps/quenlor.png"))));
     setWindowIcon(icon);
 }
-
-TApplication::FormTextFontAsDefault::FormTextFontAsDefault() : saved_(QApplication::font()) {
-    QFont formText(kFormTextFamily);
-    formText.setPixelSize(kFormTextPixels);
-    QApplication::setFont(formText);
-}
-
-TApplication::FormTextFontAsDefault::~FormTextFontAsDefault() { QApplication::setFont(saved_); }
 
 TApplication::~TApplication() {
     while (!forms_.empty()) forms_.pop_back();

@@ -25,10 +25,7 @@ public:
     // FormCreate hook has it run once its controls exist.
     template <class Form>
     void CreateForm(Form*& ref) {
-        {
-            const FormTextFontAsDefault laidOutInFormFont;
-            ref = new Form();
-        }
+        ref = new Form();
         adopt(ref);
         if constexpr (requires { ref->FormCreate(); }) {
             Form* created = ref;
@@ -44,22 +41,6 @@ public:
     void HandleEvent(const std::function<void()>& handler);
 
     bool notify(QObject* receiver, QEvent* event) override;
-
-    // Qt lays out each field's empty text in the application's default font
-    // before the field takes its own, so making the first field would load a
-    // font that nothing on screen uses. While a form's or a page's controls
-    // are made, the default is the font the forms draw their text in;
-    // afterwards it is Qt's again, for the message boxes.
-    class FormTextFontAsDefault {
-    public:
-        FormTextFontAsDefault();
-        ~FormTextFontAsDefault();
-        FormTextFontAsDefault(const FormTextFontAsDefault&) = delete;
-        FormTextFontAsDefault& operator=(const FormTextFontAsDefault&) = delete;
-
-    private:
-        QFont saved_;
-    };
 
 protected:
     bool event(QEvent* event) override;

@@ -25,6 +25,8 @@ QRect screenArea() {
 
 PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     : QDialog(parent), label_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
+    // Takes the boxes' font now, which Qt gives a window only once it is polished: the text is measured below.
+    ensurePolished();
     setWindowTitle(QString::fromStdString(Application ? Application->Title() : std::string()));
     setWindowModality(Qt::ApplicationModal);
 

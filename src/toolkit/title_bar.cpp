@@ -1,8 +1,8 @@
 #include "toolkit/title_bar.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QIcon>
@@ -35,9 +35,9 @@ constexpr double kGlyphHalf = 4.0;
 
 const QColor kCloseLit(0xc4, 0x2b, 0x1c);
 
-// The family is named, so that the caption does not take the window's font.
+// Qt's own family, named, so that the caption does not take the window's font.
 QFont captionFont() {
-    QFont font(QApplication::font().family());
+    QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setPixelSize(kCaptionPixels);
     return font;
 }

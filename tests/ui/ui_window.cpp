@@ -6,20 +6,38 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSet>
 #include <QTabBar>
 #include <QTest>
+#include <initializer_list>
+#include <memory>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "harness.h"
+#include "toolkit/plain_message.h"
 
 namespace {
 
 QWidget* tabRow() { return vorlek->pgcVorlek->TabRow(); }
+
+// Counts the font changes the application sends a window.
+class FontChanges : public QObject {
+public:
+    explicit FontChanges(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::ApplicationFontChange;
+        return false;
+    }
+};
 
 // The names of the controls the Tab key visits from the tab row of a window's page in front.
 QStringList tabChainNames(Tvorlek* window) {
@@ -69,10 +87,21 @@ private slots:
         QCOMPARE(fontFiles, QSet<QString>{QStringLiteral("wqy-zenhei.ttc")});
     }
 
-    // The forms are made with their text font as the default; the message
-    // boxes made later take Qt's own default again.
-    void defaultFontIsQtsOnceTheFormsExist() {
-        QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    // The forms' text font is the default from the start, so that building a
+    // page changes no font; Qt's own windows, the boxes and the fields' menus,
+    // keep Qt's font.
+    void boxesAndMenusKeepQtsFont() {
+        const QFont qtFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QApplication::font().family(), vorlek->pgcVorlek->font().family());
+        // The plain message measures its text as it is made, in that font.
+        PlainMessage plain(QStringLiteral("text"));
+        QCOMPARE(plain.findChild<QLabel*>()->font(), qtFont);
+        QMessageBox box;
+        std::unique_ptr<QMenu> menu(vorlek->Edit3->ContextMenu());
+        for (QWidget* window : std::initializer_list<QWidget*>{&box, menu.get()}) {
+            window->ensurePolished();
+            QCOMPARE(window->font(), qtFont);
+        }
     }
 
     // Runs first, before any other test moves the focus.
@@ -307,6 +336,7 @@ private slots:
     // in a window built whole: same tab chain, handlers and first state.
     void pagesAreBuiltWhenFirstShown() {
         Tvorlek fresh;
+        fresh.FormCreate();
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         TPageControl* pages = fresh.pgcVorlek;
@@ -315,6 +345,7 @@ private slots:
             QVERIFY2(page->children().isEmpty(), qPrintable(page->objectName()));
 
         // Out of order, so that no page relies on the one before it being built.
+        const FontChanges fontChanges(vorlek);
         QTabBar* row = pages->TabRow();
         QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(pages->indexOf(fresh.ts2)).center());
         QTest::keyClick(row, Qt::Key_Left);  // the power page, from the keyboard
@@ -322,6 +353,7 @@ private slots:
         for (QWidget* page : {fresh.ts3, fresh.TabSheet2, fresh.TabSheet4})
             QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(pages->indexOf(page)).center());
 
+        QCOMPARE(fontChanges.count, 0);
         QList<QStringList> chainsBuiltLater, chainsBuiltWhole;
         for (int index = 0; index < pages->count(); ++index) {
             pages->setCurrentIndex(index);
