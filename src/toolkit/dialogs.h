@@ -10,8 +10,9 @@ class QWidget;
 // A text as the screen shows it: a carriage return is a line break.
 QString ScreenText(const std::string& text);
 
-// Runs a modal box; when it closes, the window that was active before is
-// activated again, so that its focused control gets the keyboard back.
+// Runs a modal box, wide enough for the title bar to show its whole caption;
+// when it closes, the window that was active before is activated again, so
+// that its focused control gets the keyboard back.
 int ExecModal(QDialog& box);
 
 // System-style box modal to its owner: caption, text, the icon named by the

@@ -7,12 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "toolkit/TApplication.h"
 #include "toolkit/screen_centre.h"
-#include "toolkit/title_bar.h"
 
 namespace {
 
@@ -36,8 +34,7 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     // The text block is as wide as the text needs, at most half the screen.
     const int widest = screenArea().width() / 2;
     const QRect block = QFontMetrics(label_->font()).boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
-    const int captionWidth = CaptionWidth(windowTitle()) - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    label_->setFixedWidth(std::max({block.width(), 1, captionWidth}));
+    label_->setFixedWidth(std::max(block.width(), 1));
 
     ok_->setDefault(true);
     ok_->setAutoDefault(true);
