@@ -54,13 +54,11 @@ SeenBox read(QWidget* modal) {
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         QAbstractButton* ok = box->buttons().value(0);
         seen.okIsDefault = ok && box->defaultButton() == ok;
-        seen.okIsEscape = ok && box->escapeButton() == ok;
     } else if (auto* plain = qobject_cast<PlainMessage*>(modal)) {
         seen.kind = QStringLiteral("PlainMessage");
         seen.text = plain->text();
         for (QPushButton* button : plain->findChildren<QPushButton*>()) seen.buttons << button->text();
         seen.okIsDefault = plain->okButton()->isDefault();
-        seen.okIsEscape = true;  // checked by closing with Esc
     }
     return seen;
 }
@@ -92,7 +90,13 @@ std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy clo
         handled = modal;
         seen.push_back(read(modal));
         closeBox(modal, close);
-        if (modal->isVisible()) modal->close();  // a box that ignores the key must not hang the run
+        // A reference window takes no key to close: it is closed as by its close button.
+        const bool isBox = !seen.back().kind.isEmpty();
+        if (modal->isVisible() && isBox)
+            QTest::qFail(qPrintable(seen.back().kind + QStringLiteral(" \"") + seen.back().caption +
+                                    QStringLiteral("\" did not close as the user closed it")),
+                         __FILE__, __LINE__);
+        if (modal->isVisible()) modal->close();
         // The next box of the same action may be built at the same address.
         if (!modal->isVisible()) handled = nullptr;
     };

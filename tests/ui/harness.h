@@ -34,7 +34,6 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool okIsDefault = false;
-    bool okIsEscape = false;
     Qt::WindowModality modality = Qt::NonModal;
     Qt::WindowFlags flags;
     QWidget* owner = nullptr;
@@ -43,7 +42,9 @@ struct SeenBox {
 
 enum class CloseBy { Enter, Escape, Click };
 
-// Runs the action; every modal box it opens is read and closed as told.
+// Runs the action; every modal box it opens is read and closed as told. A box
+// that the key or click does not close fails the test, and is closed anyway;
+// a modal window (a reference window) is closed as by its close button.
 std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
 // The same, but each box is read and closed as soon as its modal loop runs
 // instead of at the next look every few milliseconds, and the main window is
