@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -36,6 +39,32 @@ int RunUiTest(int argc, char** argv, QObject& test) {
         if (!QTest::qWaitForWindowActive(vorlek)) qWarning("the main window did not become active");
         return QTest::qExec(&test, argc, argv);
     });
+}
+
+namespace {
+
+bool isTestFunction(const QMetaMethod& method) {
+    static const QSet<QByteArray> fixtures{"init", "cleanup", "initTestCase", "cleanupTestCase"};
+    const QByteArray name = method.name();
+    return method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private &&
+           method.parameterCount() == 0 && !name.endsWith("_data") && !fixtures.contains(name);
+}
+
+}  // namespace
+
+int RunEachUiTestAlone(int argc, char** argv, QObject& test) {
+    if (argc > 1) return RunUiTest(argc, argv, test);
+    const QCoreApplication starter(argc, argv);
+    const QMetaObject* meta = test.metaObject();
+    int failed = 0;
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (!isTestFunction(method)) continue;
+        const int result =
+            QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(method.name())});
+        if (result != 0) ++failed;
+    }
+    return failed;
 }
 
 namespace {

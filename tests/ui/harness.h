@@ -26,6 +26,17 @@ int RunUiTest(int argc, char** argv, QObject& test);
         return RunUiTest(argc, argv, test); \
     }
 
+// Runs each test function in a process of its own, the test program started
+// again with the function's name: each sees the program as it has just
+// started, whatever another one does. Given arguments, runs as RunUiTest.
+int RunEachUiTestAlone(int argc, char** argv, QObject& test);
+
+#define QUENLOR_UI_TEST_MAIN_EACH_ALONE(TestClass)   \
+    int main(int argc, char** argv) {                \
+        TestClass test;                              \
+        return RunEachUiTestAlone(argc, argv, test); \
+    }
+
 // One modal box as it was on screen.
 struct SeenBox {
     QString kind;  // "QMessageBox" or "PlainMessage"
