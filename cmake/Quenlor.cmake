@@ -65,6 +65,11 @@ function(quenlor_unit_test name)
   quenlor_warnings(${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit)
+  # Cross-built, it runs under wine (the emulator) in the tests' prefix.
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES LABELS "unit;windows" FIXTURES_REQUIRED wine_prefix
+      ENVIRONMENT WINEPREFIX=${QUENLOR_WINE_PREFIX})
+  endif()
   if(QUENLOR_SANITIZED_TESTS)
     set(libs "")
     foreach(lib IN LISTS ARG_LIBS)

@@ -35,7 +35,7 @@ build_archive() {
   ar rcs "$archive" "${objects[@]}"
 }
 build_archive "$out/libnumtext_fuzz.a" numtext/{read_decimal,read_integer,write_fixed,write_integer,separator,filters}.cpp
-build_archive "$out/libjpeg_decoder_fuzz.a" toolkit/jpeg_decoder.cpp
+build_archive "$out/libjpeg_decoder_fuzz.a" pictures/jpeg_decoder.cpp
 # The system's libjpeg is not instrumented: the fuzzer is then guided by our
 # code around it only. To guide it inside libjpeg too, name a libjpeg.a of the
 # system's version built with clang and -fsanitize=fuzzer-no-link,address,undefined.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 // one place where a failure that leaves an event handler is caught and shown.
 
 #include <QApplication>
-#include <QFont>
 #include <QTranslator>
 #include <functional>
 #include <memory>
@@ -18,7 +17,7 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    const std::string& Title() const { return title_; }
+    const std::string& Title() const;
     void SetTitle(std::string title);
 
     // Creates a form; the first one created is the main form. A form with a
@@ -42,15 +41,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void adopt(TForm* form);
-    void reportCurrentException();
 
     QTranslator qtTexts_;
-    std::string title_;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -3,7 +3,7 @@
 #include <QBitmap>
 #include <QPainter>
 
-#include "toolkit/picture_file.h"
+#include "pictures/picture_file.h"
 
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 

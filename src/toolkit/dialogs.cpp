@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "desktop/placement.h"
+#include "desktop/title_bar.h"
+#include "desktop/window_roles.h"
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
-#include "toolkit/screen_centre.h"
-#include "toolkit/title_bar.h"
-#include "toolkit/window_roles.h"
 
 QString ScreenText(const std::string& text) {
     QString shown = QString::fromStdString(text);

@@ -9,8 +9,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "toolkit/TApplication.h"
-#include "toolkit/screen_centre.h"
+#include "desktop/placement.h"
+#include "toolkit/application_title.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     : QDialog(parent), label_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
     // Takes the boxes' font now, which Qt gives a window only once it is polished: the text is measured below.
     ensurePolished();
-    setWindowTitle(QString::fromStdString(Application ? Application->Title() : std::string()));
+    setWindowTitle(QString::fromStdString(ApplicationTitle()));
     setWindowModality(Qt::ApplicationModal);
 
     label_->setTextFormat(Qt::PlainText);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "toolkit/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "desktop/fonts.h"
 #include "harness.h"
-#include "toolkit/font_configuration.h"
 
 namespace {
 

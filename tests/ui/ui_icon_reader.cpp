@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "harness.h"
-#include "toolkit/icon_reader.h"
+#include "pictures/icon_reader.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 
 #include "Unit1.h"
 #include "harness.h"
+#include "pictures/picture_file.h"
 #include "reference_windows.h"
 #include "toolkit/TImage.h"
-#include "toolkit/picture_file.h"
 
 namespace {
 

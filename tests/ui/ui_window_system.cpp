@@ -30,11 +30,11 @@
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "desktop/title_bar.h"
 #include "harness.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/failure_report.h"
-#include "toolkit/title_bar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/display_check.h"
+#include "desktop/display.h"
 
 #include <QByteArray>
 #include <QList>
@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "toolkit/wayland_client.h"
+#include "desktop/wayland/wayland_client.h"
 
 namespace {
 

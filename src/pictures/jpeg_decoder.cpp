@@ -1,4 +1,4 @@
-#include "toolkit/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 #include <csetjmp>
 #include <cstddef>

@@ -1,4 +1,4 @@
-#include "toolkit/wayland_client.h"
+#include "desktop/wayland/wayland_client.h"
 
 #include <dlfcn.h>
 

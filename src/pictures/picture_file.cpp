@@ -1,4 +1,4 @@
-#include "toolkit/picture_file.h"
+#include "pictures/picture_file.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -8,8 +8,8 @@
 #include <cstring>
 #include <span>
 
-#include "toolkit/icon_reader.h"
-#include "toolkit/jpeg_decoder.h"
+#include "pictures/icon_reader.h"
+#include "pictures/jpeg_decoder.h"
 
 namespace {
 

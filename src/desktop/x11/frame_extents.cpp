@@ -1,4 +1,4 @@
-#include "toolkit/frame_extents.h"
+#include "desktop/x11/frame_extents.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "toolkit/window_roles.h"
+#include "desktop/window_roles.h"
 
 #include <qpa/qplatformnativeinterface.h>
 #include <QEvent>
@@ -7,10 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "toolkit/TApplication.h"
-#include "toolkit/TForm.h"
-#include "toolkit/title_bar.h"
-#include "toolkit/wayland_client.h"
+#include "desktop/title_bar.h"
+#include "desktop/wayland/wayland_client.h"
 
 namespace {
 
@@ -66,15 +64,11 @@ private:
 
 }  // namespace
 
-void TakeWindowRole(QWidget* window) {
+void TakePlatformWindowRole(QWidget* window) {
     AddTitleBar(window);
     window->winId();  // its window exists from here on
     QWindow* handle = window->windowHandle();
     auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);
     if (!refusal) refusal = new MaximiseRefusal(window);
     refusal->watch(handle);
-
-    TForm* mainForm = Application ? Application->MainForm() : nullptr;
-    if (!mainForm || window == mainForm || !mainForm->isVisible()) return;
-    handle->setTransientParent(mainForm->windowHandle());
 }

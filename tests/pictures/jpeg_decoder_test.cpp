@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "made_jpeg.h"
-#include "toolkit/jpeg_decoder.h"
+#include "pictures/jpeg_decoder.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "toolkit/icon_reader.h"
+#include "pictures/icon_reader.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "toolkit/title_bar.h"
+#include "desktop/title_bar.h"
 
 #include <QAbstractButton>
 #include <QEvent>
