@@ -1,6 +1,7 @@
 // The main window as the program opens it, each check in a process of its
 // own that has just started: title, size, border, icon, page in front, first
-// focus, and what start-up loads (image plugins, the Wayland library, fonts).
+// focus, what start-up loads (image plugins, the Wayland library, fonts),
+// and the resistor page's results, which nothing computes before a band changes.
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,6 +13,8 @@
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/resistor.h"
+#include "core_answers.h"
 #include "harness.h"
 
 class FirstView : public QObject {
@@ -70,6 +73,26 @@ private slots:
                 fontFiles.insert(QFileInfo(path).fileName());
         }
         QCOMPARE(fontFiles, QSet<QString>{QStringLiteral("wqy-zenhei.ttc")});
+    }
+
+    // Right after start both resistor groups are empty, and a change in one
+    // leaves the other so.
+    void resistorGroupsStartEmptyAndApart() {
+        const QList<TEdit*> four{vorlek->Edit25, vorlek->Edit26, vorlek->Edit29};
+        const QList<TEdit*> five{vorlek->Edit27, vorlek->Edit28, vorlek->Edit30};
+        for (const TEdit* row : four + five) QCOMPARE(row->text(), QString());
+        ShowPage(vorlek->ts2);
+        ChooseFromList(vorlek->ComboBox8, 1);
+        const calc::Outcome fiveBands = calc::fiveBand(
+            {vorlek->ComboBox8->ItemIndex(), vorlek->ComboBox9->ItemIndex(), vorlek->ComboBox10->ItemIndex(),
+             vorlek->ComboBox11->ItemIndex(), vorlek->ComboBox12->ItemIndex()});
+        QCOMPARE(ResultsNotShown(fiveBands), QString());
+        for (const TEdit* row : four) QCOMPARE(row->text(), QString());
+        ChooseFromList(vorlek->ComboBox5, 5);
+        QCOMPARE(ResultsNotShown(calc::fourBand({vorlek->ComboBox4->ItemIndex(), vorlek->ComboBox5->ItemIndex(),
+                                                 vorlek->ComboBox6->ItemIndex(), vorlek->ComboBox7->ItemIndex()})),
+                 QString());
+        QCOMPARE(ResultsNotShown(fiveBands), QString());
     }
 };
 
