@@ -37,3 +37,9 @@ unset "${!QT_@}"
 
 cd "$top/build"
 ctest --output-on-failure --parallel "$(nproc)"
+
+# The Windows build: cross-built, packed into its zip and installer, and
+# tested under wine against the Linux build above. Qt for Windows comes from
+# a cache built once per machine (scripts/windows_cache.sh).
+"$top/scripts/windows.sh" -DQUENLOR_WERROR=ON "-DQUENLOR_LINUX_PROGRAM=$top/build/src/quenlor"
+(cd "$top/build-windows" && ctest --output-on-failure --parallel "$(nproc)")
