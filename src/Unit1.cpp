@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 
 #include "Unit2.h"
@@ -10,6 +11,7 @@
 #include "calc/resistor.h"
 #include "calc/sg3525.h"
 #include "calc/tl494.h"
+#include "calc/units.h"
 #include "calc/wire.h"
 #include "numtext/numtext.h"
 #include "settings.h"
@@ -26,20 +28,17 @@ unsigned char filtered(Filter filter, const TEdit& field, unsigned char key) {
     return filter({text, field.SelStart(), field.SelLength()}, key);
 }
 
+// A unit selector lists the units its calculation scales by, in the same order.
+void fillUnits(std::initializer_list<TComboBox*> selectors, std::span<const calc::Unit> units) {
+    for (TComboBox* selector : selectors)
+        for (const calc::Unit& unit : units)
+            selector->addItem(QString::fromUtf8(unit.label.data(), qsizetype(unit.label.size())));
+}
+
 }  // namespace
 
-// Value-initialised, the pages' members are null until their page is built.
-Tvorlek::Tvorlek(QWidget* parent)
-    : TForm(parent),
-      Ui::Tvorlek(),
-      Ui::SG3525Page(),
-      Ui::TL494Page(),
-      Ui::WirePage(),
-      Ui::PowerPage(),
-      Ui::ResistorPage(),
-      Ui::CapacitorPage(),
-      Ui::AboutPage() {
-    Ui::Tvorlek::setupUi(this);
+Tvorlek::Tvorlek(QWidget* parent) : TForm(parent) {
+    SetUpForm(vorlekForm, this);
     SetOnHelp([this] { WMHelp(); });
     buildSG3525Page();
     const std::pair<QWidget*, void (Tvorlek::*)()> laterPages[] = {
@@ -50,7 +49,10 @@ Tvorlek::Tvorlek(QWidget* parent)
 }
 
 void Tvorlek::buildSG3525Page() {
-    Ui::SG3525Page::setupUi(TabSheet1);
+    SetUpForm(TabSheet1Form, TabSheet1);
+    fillUnits({ComboBox3, ComboBox1}, calc::kOhmUnits);
+    fillUnits({ComboBox2}, calc::kPicofaradUnits);
+    Button2Click();  // the page opens as Reset leaves it
     // The tab row is the first tab stop, then the page's controls.
     setTabOrder(pgcVorlek->TabRow(), Button1);
     filterDecimals({Edit3, Edit1, Edit2});
@@ -59,14 +61,17 @@ void Tvorlek::buildSG3525Page() {
 }
 
 void Tvorlek::buildTL494Page() {
-    Ui::TL494Page::setupUi(ts1);
+    SetUpForm(ts1Form, ts1);
+    fillUnits({cbb1}, calc::kOhmUnits);
+    fillUnits({cbb2}, calc::kPicofaradUnits);
+    btn2Click();
     filterDecimals({Edit16, Edit17});
     btn1->OnClick = [this] { btn1Click(); };
     btn2->OnClick = [this] { btn2Click(); };
 }
 
 void Tvorlek::buildWirePage() {
-    Ui::WirePage::setupUi(TabSheet2);
+    SetUpForm(TabSheet2Form, TabSheet2);
     filterDecimals({Edit6});
     Edit7->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit7KeyPress(sender, key); };
     Button5->OnClick = [this] { Button5Click(); };
@@ -74,7 +79,7 @@ void Tvorlek::buildWirePage() {
 }
 
 void Tvorlek::buildPowerPage() {
-    Ui::PowerPage::setupUi(TabSheet3);
+    SetUpForm(TabSheet3Form, TabSheet3);
     filterDecimals({Edit10, Edit11, Edit13, Edit14});
     Button7->OnClick = [this] { Button7Click(); };
     Button8->OnClick = [this] { Button8Click(); };
@@ -83,23 +88,22 @@ void Tvorlek::buildPowerPage() {
 }
 
 void Tvorlek::buildResistorPage() {
-    Ui::ResistorPage::setupUi(ts2);
+    SetUpForm(ts2Form, ts2);
     for (TComboBox* band : {ComboBox4, ComboBox5, ComboBox6, ComboBox7}) band->OnChange = [this] { ComboBox4Change(); };
     for (TComboBox* band : {ComboBox8, ComboBox9, ComboBox10, ComboBox11, ComboBox12})
         band->OnChange = [this] { ComboBox8Change(); };
     btn3->OnClick = [this] { btn3Click(); };
-    FormCreate();
 }
 
 void Tvorlek::buildCapacitorPage() {
-    Ui::CapacitorPage::setupUi(ts3);
+    SetUpForm(ts3Form, ts3);
     Edit21->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit21KeyPress(sender, key); };
     btn5->OnClick = [this] { btn5Click(); };
     btn4->OnClick = [this] { btn4Click(); };
 }
 
 void Tvorlek::buildAboutPage() {
-    Ui::AboutPage::setupUi(TabSheet4);
+    SetUpForm(TabSheet4Form, TabSheet4);
     Label7->SetCaption(Label7->Caption() + settings::kContactAddress);
     Label33->SetCaption(Label33->Caption() + settings::kChatGroupNumber);
 }
@@ -110,12 +114,14 @@ void Tvorlek::filterDecimals(std::initializer_list<TEdit*> fields) {
         edit->OnKeyPress = [this](TEdit& sender, unsigned char& key) { Edit3KeyPress(sender, key); };
 }
 
-// The band swatches stay olive whatever bands are chosen. Run once the main
-// window is made, and again when the resistor page is built, before it shows.
+// The band swatches are olive whatever bands are chosen. They are made with
+// the resistor page when it first comes to the front, and coloured then,
+// before they first show.
 void Tvorlek::FormCreate() {
-    if (!Label20) return;
-    for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
-        swatch->setColor(QColor(128, 128, 0));
+    pgcVorlek->WhenBuilt(ts2, [this] {
+        for (TLabel* swatch : {Label20, Label21, Label22, Label23, Label24, Label25, Label26, Label27, Label28})
+            swatch->setColor(QColor(128, 128, 0));
+    });
 }
 
 void Tvorlek::WMHelp() {

@@ -6,27 +6,12 @@
 #include <initializer_list>
 #include <string>
 
+#include "Unit1_forms.h"
 #include "calc/outcome.h"
 #include "calc/power.h"
 #include "toolkit/TForm.h"
-#include "ui_Unit1.h"
-#include "ui_Unit1_TabSheet1.h"
-#include "ui_Unit1_TabSheet2.h"
-#include "ui_Unit1_TabSheet3.h"
-#include "ui_Unit1_TabSheet4.h"
-#include "ui_Unit1_ts1.h"
-#include "ui_Unit1_ts2.h"
-#include "ui_Unit1_ts3.h"
 
-class Tvorlek : public TForm,
-                public Ui::Tvorlek,
-                public Ui::SG3525Page,
-                public Ui::TL494Page,
-                public Ui::WirePage,
-                public Ui::PowerPage,
-                public Ui::ResistorPage,
-                public Ui::CapacitorPage,
-                public Ui::AboutPage {
+class Tvorlek : public TForm {
     Q_OBJECT
 public:
     explicit Tvorlek(QWidget* parent = nullptr);
@@ -51,6 +36,23 @@ public:
     void btn5Click();
     void btn3Click();
     void btn4Click();
+
+private:
+    // Each description's generated form. Value-initialised: a page's controls
+    // are null until the page is built.
+    Ui::Tvorlek vorlekForm{};
+    Ui::SG3525Page TabSheet1Form{};
+    Ui::TL494Page ts1Form{};
+    Ui::WirePage TabSheet2Form{};
+    Ui::PowerPage TabSheet3Form{};
+    Ui::ResistorPage ts2Form{};
+    Ui::CapacitorPage ts3Form{};
+    Ui::AboutPage TabSheet4Form{};
+
+public:
+    // Every control under the name its description gives it: pgcVorlek,
+    // TabSheet1, Edit3, ComboBox3, Button1 and the rest.
+#include "Unit1_controls.h"
 
 private:
     void buildSG3525Page();

@@ -44,6 +44,11 @@ add_library(quenlor_ui STATIC
   ${PROJECT_SOURCE_DIR}/res/Unit2.ui
   ${PROJECT_SOURCE_DIR}/res/Unit3.ui
 )
+include(${PROJECT_SOURCE_DIR}/cmake/WindowForms.cmake)
+# The resistor page's nine band lists cost as much to compile as all the other forms together.
+quenlor_window_forms(quenlor_ui Unit1
+  FILE Unit1 Unit1_TabSheet1 Unit1_ts1 Unit1_TabSheet2 Unit1_TabSheet3 Unit1_ts3 Unit1_TabSheet4
+  FILE Unit1_ts2)
 configure_file(settings.h.in ${CMAKE_CURRENT_BINARY_DIR}/generated/settings.h @ONLY)
 # Consumers include Unit1.h, which includes the header uic generates.
 target_include_directories(quenlor_ui PUBLIC ${PROJECT_SOURCE_DIR}/src

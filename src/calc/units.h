@@ -1,7 +1,7 @@
 #pragma once
-// The unit selectors' lists: each entry's label and factor side by side, in
-// the order the window descriptions list them. The window tests hold the two
-// together, so a unit added to one and not the other fails there.
+// The unit selectors' lists: each entry's label and factor side by side. The
+// oscillator pages fill their selectors from these, in this order, so a
+// selector's position is an index into its list.
 
 #include <array>
 #include <cstddef>

@@ -15,6 +15,7 @@
 #include "toolkit/accessible_controls.h"
 #include "toolkit/application_title.h"
 #include "toolkit/failure_report.h"
+#include "toolkit/form_text_font.h"
 #include "toolkit/light_palette.h"
 #include "toolkit/modal_keyboard.h"
 
@@ -57,6 +58,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     setPalette(LightPalette());
     InstallAccessibleControls();
     SubstituteFonts(FormTextFamily());
+    TakeFormTextAsDefaultFont();
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();
     WatchRegionalSettings(takeDecimalSeparator);

@@ -10,8 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "toolkit/form_text_font.h"
-
 class TForm;
 
 class TApplication : public QApplication {
@@ -27,10 +25,7 @@ public:
     // FormCreate hook has it run once its controls exist.
     template <class Form>
     void CreateForm(Form*& ref) {
-        {
-            const FormTextFontAsDefault laidOutInFormFont;
-            ref = new Form();
-        }
+        ref = new Form();
         adopt(ref);
         if constexpr (requires { ref->FormCreate(); }) {
             Form* created = ref;

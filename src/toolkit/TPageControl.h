@@ -7,7 +7,6 @@
 #include <map>
 
 #include "toolkit/design_density.h"
-#include "toolkit/form_text_font.h"
 
 // A click on a tab gives the tab row the focus. Taken before the page changes,
 // so that the focus does not first move on to the new page's first tab stop,
@@ -48,6 +47,16 @@ public:
     // Builds a page's controls when it first comes to the front, however it
     // is brought there: start-up makes only the controls of the page shown.
     void BuildWhenFirstShown(QWidget* page, std::function<void()> builder) { builders_[page] = std::move(builder); }
+    // Runs a step once the page's controls exist: now when they do, else
+    // right after the page is built.
+    void WhenBuilt(QWidget* page, std::function<void()> step) {
+        const auto pending = builders_.find(page);
+        if (pending == builders_.end()) return step();
+        pending->second = [build = std::move(pending->second), step = std::move(step)] {
+            build();
+            step();
+        };
+    }
     // Builds every page not built yet, without bringing any to the front.
     void BuildAllPages() {
         for (int index = 0; index < count(); ++index) build(widget(index));
@@ -59,7 +68,6 @@ private:
         if (pending == builders_.end()) return;
         const std::function<void()> builder = std::move(pending->second);
         builders_.erase(pending);
-        const FormTextFontAsDefault laidOutInFormFont;
         builder();
     }
 

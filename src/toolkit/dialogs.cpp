@@ -45,13 +45,7 @@ QMessageBox::Icon iconFromFlags(unsigned flags) {
 class SystemBox : public QMessageBox {
 public:
     SystemBox(Icon icon, const QString& caption, const QString& text, QWidget* owner)
-        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {
-        // The box takes the width of its widest row: a row of nothing that the title bar needs.
-        auto* grid = qobject_cast<QGridLayout*>(layout());
-        if (const int captionWidth = CaptionWidth(caption); grid && captionWidth > 0)
-            grid->addItem(new QSpacerItem(captionWidth, 0, QSizePolicy::Fixed, QSizePolicy::Fixed), grid->rowCount(), 0,
-                          1, grid->columnCount());
-    }
+        : QMessageBox(icon, caption, text, QMessageBox::Ok, owner) {}
 
 protected:
     void showEvent(QShowEvent* event) override {
@@ -60,10 +54,24 @@ protected:
     }
 };
 
+// A box is as wide as its widest row: a row of nothing, as wide as the title
+// bar needs to show the whole caption, margins included.
+void reserveCaptionRoom(QDialog& box) {
+    const int room = CaptionWidth(box.windowTitle());
+    QLayout* layout = box.layout();
+    if (room <= 0 || !layout) return;
+    const QMargins margins = layout->contentsMargins();
+    auto* row = new QSpacerItem(room - margins.left() - margins.right(), 0, QSizePolicy::Fixed, QSizePolicy::Fixed);
+    if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        grid->addItem(row, grid->rowCount(), 0, 1, grid->columnCount());
+    else layout->addItem(row);
+}
+
 }  // namespace
 
 int ExecModal(QDialog& box, const std::function<void()>& whenClosed) {
     box.setWindowFlags(SecondaryWindowFlags());
+    reserveCaptionRoom(box);
     TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     // The window system may give the window back its focus before exec()

@@ -11,11 +11,11 @@ class QWidget;
 // A text as the screen shows it: a carriage return is a line break.
 QString ScreenText(const std::string& text);
 
-// Runs a modal box; when it closes, the window that was active before is
-// activated again, so that its focused control gets the keyboard back.
-// whenClosed runs as the box closes, before that window is active again: a
-// control it gives the focus to is the one focused then, and the only one
-// a screen reader announces.
+// Runs a modal box, wide enough for the title bar to show its whole caption;
+// when it closes, the window that was active before is activated again, so
+// that its focused control gets the keyboard back. whenClosed runs as the box
+// closes, before that window is active again: a control it gives the focus to
+// is the one focused then, and the only one a screen reader announces.
 int ExecModal(QDialog& box, const std::function<void()>& whenClosed = {});
 
 // System-style box modal to its owner: caption, text, the icon named by the

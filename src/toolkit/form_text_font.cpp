@@ -1,13 +1,14 @@
 #include "toolkit/form_text_font.h"
 
 #include <QApplication>
+#include <QFont>
 
 QString FormTextFamily() { return QStringLiteral("宋体"); }
 
-FormTextFontAsDefault::FormTextFontAsDefault() : saved_(QApplication::font()) {
+void TakeFormTextAsDefaultFont() {
+    const QFont qtFont = QApplication::font();
     QFont formText(FormTextFamily());
     formText.setPixelSize(kFormTextPixels);
-    QApplication::setFont(formText);
+    QApplication::setFont(formText);  // clears the fonts by class too, so they come after it
+    for (const char* qtWindow : {"QDialog", "QMenu"}) QApplication::setFont(qtFont, qtWindow);
 }
-
-FormTextFontAsDefault::~FormTextFontAsDefault() { QApplication::setFont(saved_); }

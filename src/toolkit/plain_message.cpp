@@ -7,11 +7,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyle>
 #include <QVBoxLayout>
 
 #include "desktop/placement.h"
-#include "desktop/title_bar.h"
 #include "toolkit/application_title.h"
 
 namespace {
@@ -25,6 +23,8 @@ QRect screenArea() {
 
 PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     : QDialog(parent), label_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
+    // Takes the boxes' font now, which Qt gives a window only once it is polished: the text is measured below.
+    ensurePolished();
     setWindowTitle(QString::fromStdString(ApplicationTitle()));
     setWindowModality(Qt::ApplicationModal);
 
@@ -34,8 +34,7 @@ PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     // The text block is as wide as the text needs, at most half the screen.
     const int widest = screenArea().width() / 2;
     const QRect block = QFontMetrics(label_->font()).boundingRect(QRect(0, 0, widest, 1 << 20), Qt::TextWordWrap, text);
-    const int captionWidth = CaptionWidth(windowTitle()) - 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
-    label_->setFixedWidth(std::max({block.width(), 1, captionWidth}));
+    label_->setFixedWidth(std::max(block.width(), 1));
 
     ok_->setDefault(true);
     ok_->setAutoDefault(true);

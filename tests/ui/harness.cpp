@@ -8,9 +8,12 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -40,6 +43,32 @@ int RunUiTest(int argc, char** argv, QObject& test) {
 
 namespace {
 
+bool isTestFunction(const QMetaMethod& method) {
+    static const QSet<QByteArray> fixtures{"init", "cleanup", "initTestCase", "cleanupTestCase"};
+    const QByteArray name = method.name();
+    return method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Private &&
+           method.parameterCount() == 0 && !name.endsWith("_data") && !fixtures.contains(name);
+}
+
+}  // namespace
+
+int RunEachUiTestAlone(int argc, char** argv, QObject& test) {
+    if (argc > 1) return RunUiTest(argc, argv, test);
+    const QCoreApplication starter(argc, argv);
+    const QMetaObject* meta = test.metaObject();
+    int failed = 0;
+    for (int index = meta->methodOffset(); index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (!isTestFunction(method)) continue;
+        const int result =
+            QProcess::execute(QCoreApplication::applicationFilePath(), {QString::fromLatin1(method.name())});
+        if (result != 0) ++failed;
+    }
+    return failed;
+}
+
+namespace {
+
 SeenBox read(QWidget* modal) {
     SeenBox seen;
     seen.caption = modal->windowTitle();
@@ -54,13 +83,11 @@ SeenBox read(QWidget* modal) {
         for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
         QAbstractButton* ok = box->buttons().value(0);
         seen.okIsDefault = ok && box->defaultButton() == ok;
-        seen.okIsEscape = ok && box->escapeButton() == ok;
     } else if (auto* plain = qobject_cast<PlainMessage*>(modal)) {
         seen.kind = QStringLiteral("PlainMessage");
         seen.text = plain->text();
         for (QPushButton* button : plain->findChildren<QPushButton*>()) seen.buttons << button->text();
         seen.okIsDefault = plain->okButton()->isDefault();
-        seen.okIsEscape = true;  // checked by closing with Esc
     }
     return seen;
 }
@@ -92,7 +119,13 @@ std::vector<SeenBox> watchBoxes(const std::function<void()>& action, CloseBy clo
         handled = modal;
         seen.push_back(read(modal));
         closeBox(modal, close);
-        if (modal->isVisible()) modal->close();  // a box that ignores the key must not hang the run
+        // A reference window takes no key to close: it is closed as by its close button.
+        const bool isBox = !seen.back().kind.isEmpty();
+        if (modal->isVisible() && isBox)
+            QTest::qFail(qPrintable(seen.back().kind + QStringLiteral(" \"") + seen.back().caption +
+                                    QStringLiteral("\" did not close as the user closed it")),
+                         __FILE__, __LINE__);
+        if (modal->isVisible()) modal->close();
         // The next box of the same action may be built at the same address.
         if (!modal->isVisible()) handled = nullptr;
     };

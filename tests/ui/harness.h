@@ -26,6 +26,17 @@ int RunUiTest(int argc, char** argv, QObject& test);
         return RunUiTest(argc, argv, test); \
     }
 
+// Runs each test function in a process of its own, the test program started
+// again with the function's name: each sees the program as it has just
+// started, whatever another one does. Given arguments, runs as RunUiTest.
+int RunEachUiTestAlone(int argc, char** argv, QObject& test);
+
+#define QUENLOR_UI_TEST_MAIN_EACH_ALONE(TestClass)   \
+    int main(int argc, char** argv) {                \
+        TestClass test;                              \
+        return RunEachUiTestAlone(argc, argv, test); \
+    }
+
 // One modal box as it was on screen.
 struct SeenBox {
     QString kind;  // "QMessageBox" or "PlainMessage"
@@ -34,7 +45,6 @@ struct SeenBox {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QStringList buttons;
     bool okIsDefault = false;
-    bool okIsEscape = false;
     Qt::WindowModality modality = Qt::NonModal;
     Qt::WindowFlags flags;
     QWidget* owner = nullptr;
@@ -43,7 +53,9 @@ struct SeenBox {
 
 enum class CloseBy { Enter, Escape, Click };
 
-// Runs the action; every modal box it opens is read and closed as told.
+// Runs the action; every modal box it opens is read and closed as told. A box
+// that the key or click does not close fails the test, and is closed anyway;
+// a modal window (a reference window) is closed as by its close button.
 std::vector<SeenBox> BoxesDuring(const std::function<void()>& action, CloseBy close = CloseBy::Enter);
 // The same, but each box is read and closed as soon as its modal loop runs
 // instead of at the next look every few milliseconds, and the main window is

@@ -1,22 +1,28 @@
 // The capacitor code page through the real window: the codes of the table,
 // the digit filter, both prompts, pasted texts that go to the failure report,
-// the read-only sample, the layout and tab order.
+// the read-only sample, the layout and tab order. Results, prompts and
+// failures are the calculation's for the same code.
 
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/capacitor.h"
+#include "core_answers.h"
 #include "harness.h"
 
 namespace {
 
-const QStringList kEarlier{"0.100000", "100.000", "100000"};
+calc::Outcome answer(const QString& code) {
+    const std::string text = Std(code);
+    return calc::capacitorCode(text);
+}
 
-QStringList results() { return {vorlek->Edit22->text(), vorlek->Edit23->text(), vorlek->Edit24->text()}; }
+calc::Outcome earlier() { return answer("104"); }
 
 void calculateEarlier() {
     TypeInto(vorlek->Edit21, QStringLiteral("104"));
     QCOMPARE(Click(vorlek->btn5).size(), 0u);
-    QCOMPARE(results(), kEarlier);
+    QCOMPARE(ResultsNotShown(earlier()), QString());
 }
 
 }  // namespace
@@ -76,30 +82,20 @@ private slots:
         TypeInto(vorlek->Edit21, QString());
         const auto boxes = Click(vorlek->btn5);
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("必须输入三位数字"));
+        QCOMPARE(boxes[0].text, PromptText(answer("")));
     }
 
     void codes_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QStringList>("shown");
-        // clang-format off
-        QTest::newRow("104") << "104" << QStringList{"0.100000", "100.000", "100000"};
-        QTest::newRow("332") << "332" << QStringList{"0.003300", "3.300", "3300"};
-        QTest::newRow("103") << "103" << QStringList{"0.010000", "10.000", "10000"};
-        QTest::newRow("470") << "470" << QStringList{"0.000047", "0.047", "47"};
-        QTest::newRow("100") << "100" << QStringList{"0.000010", "0.010", "10"};
-        QTest::newRow("475") << "475" << QStringList{"4.700000", "4700.000", "4700000"};
-        QTest::newRow("109") << "109" << QStringList{"10000.000000", "10000000.000", "10000000000"};
-        QTest::newRow("999") << "999" << QStringList{"99000.000000", "99000000.000", "99000000000"};
-        QTest::newRow("478: 8 is a power like any") << "478" << QStringList{"4700.000000", "4700000.000", "4700000000"};
-        // clang-format on
+        for (const char* code : {"104", "332", "103", "470", "100", "475", "109", "999", "478"})
+            QTest::newRow(code) << QString::fromLatin1(code);
     }
     void codes() {
         QFETCH(QString, code);
         TypeInto(vorlek->Edit21, code);
         QCOMPARE(vorlek->Edit21->text(), code);
         QCOMPARE(Click(vorlek->btn5).size(), 0u);
-        QTEST(results(), "shown");
+        QCOMPARE(ResultsNotShown(answer(code)), QString());
     }
 
     void digitFilter_data() {
@@ -121,13 +117,12 @@ private slots:
 
     void prompts_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("text");
         // clang-format off
-        QTest::newRow("empty") << "" << "必须输入三位数字";
-        QTest::newRow("one digit") << "1" << "必须输入三位数字";
-        QTest::newRow("two digits") << "10" << "必须输入三位数字";
-        QTest::newRow("leading zero") << "047" << "无效的值!";
-        QTest::newRow("all zero") << "000" << "无效的值!";
+        QTest::newRow("empty") << "";
+        QTest::newRow("one digit") << "1";
+        QTest::newRow("two digits") << "10";
+        QTest::newRow("leading zero") << "047";
+        QTest::newRow("all zero") << "000";
         // clang-format on
     }
     void prompts() {
@@ -138,23 +133,25 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("消息"));
         QCOMPARE(boxes[0].icon, QMessageBox::Warning);
-        QTEST(boxes[0].text, "text");
+        const calc::Outcome expected = answer(code);
+        QVERIFY(expected.stop);
+        QCOMPARE(boxes[0].text, PromptText(expected));
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Edit21));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(FieldNamed(QString::fromStdString(expected.stop->focus))));
         QCOMPARE(vorlek->Edit21->selectedText(), code);
-        QCOMPARE(results(), kEarlier);
+        QCOMPARE(ResultsNotShown(earlier()), QString());
     }
 
     void pastedTextsGoToTheReport_data() {
         QTest::addColumn<QString>("code");
-        QTest::addColumn<QString>("report");
         // clang-format off
-        QTest::newRow("letter first: fails before the zero test") << "x12" << "'x' is not a valid integer value.";
-        QTest::newRow("letter second") << "1a3" << "'1a' is not a valid integer value.";
-        QTest::newRow("letter third") << "12z" << "'z' is not a valid integer value.";
-        QTest::newRow("blank inside") << "1 2" << "'1 ' is not a valid integer value.";
-        QTest::newRow("sign first") << "+12" << "'+' is not a valid integer value.";
-        QTest::newRow("Chinese characters") << "一二三" << "'一' is not a valid integer value.";
+        QTest::newRow("letter first") << "x12";
+        QTest::newRow("letter second") << "1a3";
+        QTest::newRow("letter third") << "12z";
+        QTest::newRow("blank inside") << "1 2";
+        QTest::newRow("sign first") << "+12";
+        QTest::newRow("Chinese characters") << "一二三";
         // clang-format on
     }
     void pastedTextsGoToTheReport() {
@@ -165,8 +162,10 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QTEST(boxes[0].text, "report");
-        QCOMPARE(results(), kEarlier);
+        const QString report = ReportedFailure([&] { answer(code); });
+        QVERIFY(!report.isEmpty());
+        QCOMPARE(boxes[0].text, report);
+        QCOMPARE(ResultsNotShown(earlier()), QString());
         QCOMPARE(vorlek->Edit21->text(), code);
     }
 
@@ -175,7 +174,7 @@ private slots:
         calculateEarlier();
         TypeInto(vorlek->Edit21, QStringLiteral("47"));
         QCOMPARE(Click(vorlek->btn5).size(), 1u);
-        QCOMPARE(results(), kEarlier);
+        QCOMPARE(ResultsNotShown(earlier()), QString());
     }
 };
 

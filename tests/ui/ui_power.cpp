@@ -1,9 +1,12 @@
 // The power page through the real window: both groups compute alike, each
-// with its prompts, its failure report and its own reset; the layout and tab order.
+// with its prompts, its failure report and its own reset; the layout and tab
+// order. Results, prompts and failures are the calculation's for the same inputs.
 
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/power.h"
+#include "core_answers.h"
 #include "harness.h"
 
 namespace {
@@ -23,13 +26,20 @@ Group group(const QString& name) {
 }
 
 const QStringList kGroups{"upper", "lower"};
-const QString kEarlierPower = QStringLiteral("25.00");
 
-void calculateEarlier(const Group& g) {
+calc::Outcome answer(const QString& which, const QString& voltage, const QString& resistance) {
+    const std::string u = Std(voltage), r = Std(resistance);
+    return calc::power(which == "upper" ? calc::kFindPowerGroup : calc::kSecondPowerGroup, u, r);
+}
+
+calc::Outcome earlier(const QString& which) { return answer(which, "220", "1936"); }
+
+void calculateEarlier(const QString& which) {
+    const Group g = group(which);
     TypeInto(g.voltage, QStringLiteral("220"));
     TypeInto(g.resistance, QStringLiteral("1936"));
     QCOMPARE(Click(g.calculate).size(), 0u);
-    QCOMPARE(g.power->text(), kEarlierPower);
+    QCOMPARE(ResultsNotShown(earlier(which)), QString());
 }
 
 }  // namespace
@@ -97,18 +107,17 @@ private slots:
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("resistance");
-        QTest::addColumn<QString>("power");
         for (const QString& which : kGroups) {
-            const auto row = [&](const char* name, const char* u, const char* r, const char* p) {
-                QTest::addRow("%s: %s", qPrintable(which), name) << which << u << r << p;
+            const auto row = [&](const char* name, const char* u, const char* r) {
+                QTest::addRow("%s: %s", qPrintable(which), name) << which << u << r;
             };
-            row("220 V 1936 R", "220", "1936", "25.00");
-            row("220 V 484 R", "220", "484", "100.00");
-            row("220 V 48.4 R", "220", "48.4", "1000.00");
-            row("12 V 4.7 R", "12", "4.7", "30.64");
-            row("36 V 2 R", "36", "2", "648.00");
-            row("3.3 V 1000 R", "3.3", "1000", "0.01");
-            row("seven-digit voltage", "9999999", "1", "99999980000001.00");
+            row("220 V 1936 R", "220", "1936");
+            row("220 V 484 R", "220", "484");
+            row("220 V 48.4 R", "220", "48.4");
+            row("12 V 4.7 R", "12", "4.7");
+            row("36 V 2 R", "36", "2");
+            row("3.3 V 1000 R", "3.3", "1000");
+            row("seven-digit voltage", "9999999", "1");
         }
     }
     void workedExamples() {
@@ -120,7 +129,7 @@ private slots:
         TypeInto(g.resistance, resistance);
         QCOMPARE(g.voltage->text(), voltage);
         QCOMPARE(Click(g.calculate).size(), 0u);
-        QTEST(g.power->text(), "power");
+        QCOMPARE(ResultsNotShown(answer(which, voltage, resistance)), QString());
     }
 
     void prompts_data() {
@@ -129,21 +138,20 @@ private slots:
         QTest::addColumn<QString>("resistance");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<int>("icon");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");  // "voltage" or "resistance"
         const int warning = QMessageBox::Warning, error = QMessageBox::Critical;
         for (const QString& which : kGroups) {
             const auto row = [&](const char* name, const char* u, const char* r, const char* caption, int icon,
-                                 const char* text, const char* focus) {
-                QTest::addRow("%s: %s", qPrintable(which), name) << which << u << r << caption << icon << text << focus;
+                                 const char* focus) {
+                QTest::addRow("%s: %s", qPrintable(which), name) << which << u << r << caption << icon << focus;
             };
-            row("both empty", "", "", "消息", warning, "请输入电压!", "voltage");
-            row("voltage empty, resistance zero", "", "0", "消息", warning, "请输入电压!", "voltage");
-            row("voltage zero, resistance empty", "0", "", "错误", error, "无效的电压值！", "voltage");
-            row("voltage 0.0", "0.0", "5", "错误", error, "无效的电压值！", "voltage");
-            row("resistance empty", "12", "", "消息", warning, "请输入电阻!", "resistance");
-            row("short circuit", "12", "0", "错误", error, "电阻=0 ?\n\n短路了...", "resistance");
-            row("short circuit by 0.00", "12", "0.00", "错误", error, "电阻=0 ?\n\n短路了...", "resistance");
+            row("both empty", "", "", "消息", warning, "voltage");
+            row("voltage empty, resistance zero", "", "0", "消息", warning, "voltage");
+            row("voltage zero, resistance empty", "0", "", "错误", error, "voltage");
+            row("voltage 0.0", "0.0", "5", "错误", error, "voltage");
+            row("resistance empty", "12", "", "消息", warning, "resistance");
+            row("short circuit", "12", "0", "错误", error, "resistance");
+            row("short circuit by 0.00", "12", "0.00", "错误", error, "resistance");
         }
     }
     void prompts() {
@@ -152,34 +160,33 @@ private slots:
         QFETCH(QString, resistance);
         QFETCH(QString, focus);
         const Group g = group(which);
-        calculateEarlier(g);
+        calculateEarlier(which);
         TypeInto(g.voltage, voltage);
         TypeInto(g.resistance, resistance);
         const auto boxes = Click(g.calculate);
         QCOMPARE(boxes.size(), 1u);
         QTEST(boxes[0].caption, "caption");
         QTEST(int(boxes[0].icon), "icon");
-        QTEST(boxes[0].text, "text");
+        QCOMPARE(boxes[0].text, PromptText(answer(which, voltage, resistance)));
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(boxes[0].owner, static_cast<QWidget*>(vorlek));
         TEdit* focused = focus == "voltage" ? g.voltage : g.resistance;
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
         QCOMPARE(focused->selectedText(), focused->text());
-        QCOMPARE(g.power->text(), kEarlierPower);
+        QCOMPARE(ResultsNotShown(earlier(which)), QString());
     }
 
     void pastedTextsGoToTheReport_data() {
         QTest::addColumn<QString>("which");
         QTest::addColumn<QString>("voltage");
         QTest::addColumn<QString>("resistance");
-        QTest::addColumn<QString>("report");
         for (const QString& which : kGroups) {
-            const auto row = [&](const char* name, const char* u, const char* r, const char* report) {
-                QTest::addRow("%s: %s", qPrintable(which), name) << which << u << r << report;
+            const auto row = [&](const char* name, const char* u, const char* r) {
+                QTest::addRow("%s: %s", qPrintable(which), name) << which << u << r;
             };
-            row("voltage unreadable", "1.2.3", "5", "'1.2.3' is not a valid floating point value.");
-            row("resistance unreadable", "12", "abc", "'abc' is not a valid floating point value.");
-            row("voltage beyond double range", "1e400", "1", "Floating point overflow.");
+            row("voltage unreadable", "1.2.3", "5");
+            row("resistance unreadable", "12", "abc");
+            row("voltage beyond double range", "1e400", "1");
         }
     }
     void pastedTextsGoToTheReport() {
@@ -187,15 +194,17 @@ private slots:
         QFETCH(QString, voltage);
         QFETCH(QString, resistance);
         const Group g = group(which);
-        calculateEarlier(g);
+        calculateEarlier(which);
         PasteInto(g.voltage, voltage);
         PasteInto(g.resistance, resistance);
         const auto boxes = Click(g.calculate);
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QTEST(boxes[0].text, "report");
-        QCOMPARE(g.power->text(), kEarlierPower);
+        const QString report = ReportedFailure([&] { answer(which, voltage, resistance); });
+        QVERIFY(!report.isEmpty());
+        QCOMPARE(boxes[0].text, report);
+        QCOMPARE(ResultsNotShown(earlier(which)), QString());
     }
 
     void pastedValues() {
@@ -203,15 +212,15 @@ private slots:
         PasteInto(g.voltage, QStringLiteral("-12"));
         PasteInto(g.resistance, QStringLiteral("4.7"));
         Click(g.calculate);
-        QCOMPARE(g.power->text(), QStringLiteral("30.64"));
+        QCOMPARE(ResultsNotShown(answer("upper", "-12", "4.7")), QString());
         PasteInto(g.resistance, QStringLiteral("-4.7"));
         Click(g.calculate);
-        QCOMPARE(g.power->text(), QStringLiteral("-30.64"));
-        // From 10^18 on a result is written with an exponent.
+        QVERIFY(g.power->text().startsWith(u'-'));
+        QCOMPARE(ResultsNotShown(answer("upper", "-12", "-4.7")), QString());
         PasteInto(g.voltage, QStringLiteral("1e10"));
         PasteInto(g.resistance, QStringLiteral("1"));
         Click(g.calculate);
-        QCOMPARE(g.power->text(), QStringLiteral("1E20"));
+        QCOMPARE(ResultsNotShown(answer("upper", "1e10", "1")), QString());
     }
 
     // Each group's reset leaves the other group alone, and moves no focus.
@@ -224,26 +233,27 @@ private slots:
     }
     void resetsAreIndependent() {
         QFETCH(QString, which);
-        const Group reset = group(which), other = group(which == "upper" ? "lower" : "upper");
-        calculateEarlier(reset);
-        calculateEarlier(other);
+        const QString otherName = which == "upper" ? "lower" : "upper";
+        const Group reset = group(which), other = group(otherName);
+        calculateEarlier(which);
+        calculateEarlier(otherName);
         reset.voltage->setFocus(Qt::TabFocusReason);
         QCOMPARE(Click(reset.reset).size(), 0u);
         for (TEdit* field : {reset.voltage, reset.resistance, reset.power}) QCOMPARE(field->text(), QString());
         QCOMPARE(other.voltage->text(), QStringLiteral("220"));
         QCOMPARE(other.resistance->text(), QStringLiteral("1936"));
-        QCOMPARE(other.power->text(), kEarlierPower);
+        QCOMPARE(ResultsNotShown(earlier(otherName)), QString());
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(reset.reset));
     }
 
     // Each group's Calculate writes its own result only.
     void calculationsAreIndependent() {
-        calculateEarlier(group("lower"));
+        calculateEarlier("lower");
         TypeInto(vorlek->Edit10, QStringLiteral("12"));
         TypeInto(vorlek->Edit11, QStringLiteral("4.7"));
         Click(vorlek->Button7);
-        QCOMPARE(vorlek->Edit12->text(), QStringLiteral("30.64"));
-        QCOMPARE(vorlek->Edit15->text(), kEarlierPower);
+        QCOMPARE(ResultsNotShown(answer("upper", "12", "4.7")), QString());
+        QCOMPARE(ResultsNotShown(earlier("lower")), QString());
     }
 };
 

@@ -1,12 +1,16 @@
 // The colour-band resistor page through the real window: bands chosen from
 // the lists and typed with completion, the failure of a digit band without
-// an entry, the swatches over the drawings, and the layout.
+// an entry, the swatches over the drawings, and the layout. The rows show
+// the calculation's answer for the positions the bands stand at; how the
+// page starts is in ui_first_view.
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/resistor.h"
+#include "core_answers.h"
 #include "harness.h"
 
 namespace {
@@ -24,13 +28,28 @@ QStringList texts(const QList<TEdit*>& rows) {
     return shown;
 }
 QStringList fourRows() { return texts({vorlek->Edit25, vorlek->Edit26, vorlek->Edit29}); }
-QStringList fiveRows() { return texts({vorlek->Edit27, vorlek->Edit28, vorlek->Edit30}); }
 
-// Each band chosen by its entry's text, from the open list.
+// The calculation for the positions each group's bands stand at now.
+calc::Outcome fourBandAnswer() {
+    return calc::fourBand({vorlek->ComboBox4->ItemIndex(), vorlek->ComboBox5->ItemIndex(),
+                           vorlek->ComboBox6->ItemIndex(), vorlek->ComboBox7->ItemIndex()});
+}
+calc::Outcome fiveBandAnswer() {
+    return calc::fiveBand({vorlek->ComboBox8->ItemIndex(), vorlek->ComboBox9->ItemIndex(),
+                           vorlek->ComboBox10->ItemIndex(), vorlek->ComboBox11->ItemIndex(),
+                           vorlek->ComboBox12->ItemIndex()});
+}
+QString fourBandFailure() {
+    return ReportedFailure([] { fourBandAnswer(); });
+}
+
+// Each band chosen by its entry's text, from the open list; each is first put
+// on another entry, so that the choice is a change whatever stood there.
 void chooseBands(const QList<TComboBox*>& bands, const QStringList& entries) {
     for (qsizetype at = 0; at < bands.size(); ++at) {
         const int index = bands[at]->findText(entries[at]);
         QVERIFY2(index >= 0, qPrintable(entries[at]));
+        bands[at]->SetItemIndex(index == 0 ? 1 : 0);
         ChooseFromList(bands[at], index);
         QCOMPARE(bands[at]->ItemIndex(), index);
     }
@@ -48,23 +67,9 @@ class ResistorPage : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs first, before any band has changed.
-    void nothingIsComputedAtStart() {
-        for (TEdit* row :
-             {vorlek->Edit25, vorlek->Edit26, vorlek->Edit29, vorlek->Edit27, vorlek->Edit28, vorlek->Edit30})
-            QCOMPARE(row->text(), QString());
-        ShowPage(vorlek->ts2);
-    }
-
-    // Right after start, a change in one group leaves the other group empty.
-    void groupsAreIndependent() {
-        ChooseFromList(vorlek->ComboBox8, 1);
-        QCOMPARE(fiveRows(), (QStringList{"200 ±1%", "0.200 ±1%", ""}));
-        QCOMPARE(fourRows(), (QStringList{"", "", ""}));
-        ChooseFromList(vorlek->ComboBox5, 5);
-        QCOMPARE(fourRows(), (QStringList{"15 ±10%", "0.015 ±10%", ""}));
-        QCOMPARE(fiveRows(), (QStringList{"200 ±1%", "0.200 ±1%", ""}));
-    }
+    void initTestCase() { ShowPage(vorlek->ts2); }
+    // Every band on an entry, so that no test starts from a band another left without one.
+    void init() { bandsAsAtStart(); }
 
     void controlsAsLaidOut() {
         QCOMPARE(vorlek->GroupBox5->geometry(), QRect(16, 8, 449, 105));
@@ -168,40 +173,41 @@ private slots:
 
     void fourBandTable_data() {
         QTest::addColumn<QStringList>("bands");
-        QTest::addColumn<QStringList>("rows");
+        // Each row gives each band a colour of its own, so that one band read in place of another shows.
         // clang-format off
-        QTest::newRow("10 x1 ±10%") << QStringList{"1棕", "0黑", "0黑", "银±10%"} << QStringList{"10 ±10%", "0.010 ±10%", ""};
-        QTest::newRow("1k ±5%") << QStringList{"1棕", "0黑", "2红", "金±5%"} << QStringList{"1000 ±5%", "1.000 ±5%", ""};
-        QTest::newRow("1.5k ±5%") << QStringList{"1棕", "5绿", "2红", "金±5%"} << QStringList{"1500 ±5%", "1.500 ±5%", ""};
-        QTest::newRow("22k ±2%") << QStringList{"2红", "2红", "3橙", "红±2%"} << QStringList{"22000 ±2%", "22.000 ±2%", ""};
-        QTest::newRow("470k ±10%") << QStringList{"4黄", "7紫", "4黄", "银±10%"} << QStringList{"470000 ±10%", "470.000 ±10%", ""};
-        QTest::newRow("4.7M ±5%") << QStringList{"4黄", "7紫", "5绿", "金±5%"} << QStringList{"", "4700 ±5%", "4.700 ±5%"};
-        QTest::newRow("10M ±1%") << QStringList{"1棕", "0黑", "6蓝", "棕±1%"} << QStringList{"", "10000 ±1%", "10.000 ±1%"};
-        QTest::newRow("largest") << QStringList{"9白", "9白", "9白", "紫±0.1%"} << QStringList{"", "99000000 ±0.1%", "99000.000 ±0.1%"};
+        QTest::newRow("10 x1 ±10%") << QStringList{"1棕", "0黑", "0黑", "银±10%"};
+        QTest::newRow("1k ±5%") << QStringList{"1棕", "0黑", "2红", "金±5%"};
+        QTest::newRow("1.5k ±5%") << QStringList{"1棕", "5绿", "2红", "金±5%"};
+        QTest::newRow("22k ±2%") << QStringList{"2红", "2红", "3橙", "红±2%"};
+        QTest::newRow("470k ±10%") << QStringList{"4黄", "7紫", "4黄", "银±10%"};
+        QTest::newRow("4.7M ±5%") << QStringList{"4黄", "7紫", "5绿", "金±5%"};
+        QTest::newRow("10M ±1%") << QStringList{"1棕", "0黑", "6蓝", "棕±1%"};
+        QTest::newRow("36k ±0.5%") << QStringList{"3橙", "6蓝", "3橙", "绿±0.5%"};
+        QTest::newRow("largest") << QStringList{"9白", "9白", "9白", "紫±0.1%"};
         // clang-format on
     }
     void fourBandTable() {
         QFETCH(QStringList, bands);
         chooseBands(fourBands(), bands);
-        QTEST(fourRows(), "rows");
+        QCOMPARE(ResultsNotShown(fourBandAnswer()), QString());
     }
 
     void fiveBandTable_data() {
         QTest::addColumn<QStringList>("bands");
-        QTest::addColumn<QStringList>("rows");
         // clang-format off
-        QTest::newRow("100 ±1%") << QStringList{"1棕", "0黑", "0黑", "0黑", "棕±1%"} << QStringList{"100 ±1%", "0.100 ±1%", ""};
-        QTest::newRow("1k ±1%") << QStringList{"1棕", "0黑", "0黑", "1棕", "棕±1%"} << QStringList{"1000 ±1%", "1.000 ±1%", ""};
-        QTest::newRow("470k ±1%") << QStringList{"4黄", "7紫", "0黑", "3橙", "棕±1%"} << QStringList{"470000 ±1%", "470.000 ±1%", ""};
-        QTest::newRow("472k ±1%") << QStringList{"4黄", "7紫", "2红", "3橙", "棕±1%"} << QStringList{"472000 ±1%", "472.000 ±1%", ""};
-        QTest::newRow("4.7M ±1%") << QStringList{"4黄", "7紫", "0黑", "4黄", "棕±1%"} << QStringList{"", "4700 ±1%", "4.700 ±1%"};
-        QTest::newRow("largest") << QStringList{"9白", "9白", "9白", "9白", "紫±0.1%"} << QStringList{"", "999000000 ±0.1%", "999000.000 ±0.1%"};
+        QTest::newRow("100 ±1%") << QStringList{"1棕", "0黑", "0黑", "0黑", "棕±1%"};
+        QTest::newRow("1k ±1%") << QStringList{"1棕", "0黑", "0黑", "1棕", "棕±1%"};
+        QTest::newRow("470k ±1%") << QStringList{"4黄", "7紫", "0黑", "3橙", "棕±1%"};
+        QTest::newRow("472k ±1%") << QStringList{"4黄", "7紫", "2红", "3橙", "棕±1%"};
+        QTest::newRow("4.7M ±1%") << QStringList{"4黄", "7紫", "0黑", "4黄", "棕±1%"};
+        QTest::newRow("26.5k ±0.2%") << QStringList{"2红", "6蓝", "5绿", "2红", "蓝±0.2%"};
+        QTest::newRow("largest") << QStringList{"9白", "9白", "9白", "9白", "紫±0.1%"};
         // clang-format on
     }
     void fiveBandTable() {
         QFETCH(QStringList, bands);
         chooseBands(fiveBands(), bands);
-        QTEST(fiveRows(), "rows");
+        QCOMPARE(ResultsNotShown(fiveBandAnswer()), QString());
     }
 
     // Bands typed with completion, as the user does with the whole text selected.
@@ -210,34 +216,31 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QStringList>("rows");
         // clang-format off
-        QTest::newRow("5 over the multiplier") << "ComboBox6" << "5" << "5绿" << 5 << QStringList{"", "1000 ±10%", "1.000 ±10%"};
-        QTest::newRow("x over the multiplier") << "ComboBox6" << "x" << "x" << -1 << QStringList{"10 ±10%", "0.010 ±10%", ""};
-        QTest::newRow("tolerance typed to none") << "ComboBox7" << "?" << "?" << -1 << QStringList{"10 ±20%", "0.010 ±20%", ""};
-        QTest::newRow("tolerance completed") << "ComboBox7" << "金" << "金±5%" << 1 << QStringList{"10 ±5%", "0.010 ±5%", ""};
-        QTest::newRow("first digit typed to none") << "ComboBox4" << "x" << "x" << -1 << QStringList{"0 ±10%", "0.000 ±10%", ""};
-        QTest::newRow("first digit completed") << "ComboBox4" << "4" << "4黄" << 3 << QStringList{"40 ±10%", "0.040 ±10%", ""};
+        QTest::newRow("5 over the multiplier") << "ComboBox6" << "5" << "5绿" << 5;
+        QTest::newRow("x over the multiplier") << "ComboBox6" << "x" << "x" << -1;
+        QTest::newRow("tolerance typed to none") << "ComboBox7" << "?" << "?" << -1;
+        QTest::newRow("tolerance completed") << "ComboBox7" << "金" << "金±5%" << 1;
+        QTest::newRow("first digit typed to none") << "ComboBox4" << "x" << "x" << -1;
+        QTest::newRow("first digit completed") << "ComboBox4" << "4" << "4黄" << 3;
         // clang-format on
     }
     void typedBands() {
         QFETCH(QString, band);
         QFETCH(QString, typed);
-        bandsAsAtStart();
         auto* list = vorlek->findChild<TComboBox*>(band);
         TypeIntoList(list, typed);
         QTEST(list->currentText(), "shown");
         QTEST(list->ItemIndex(), "index");
-        QTEST(fourRows(), "rows");
+        QCOMPARE(ResultsNotShown(fourBandAnswer()), QString());
     }
 
     // A digit band without an entry makes the digit text unreadable: every
     // change of the group then fails alike, until the band has an entry again.
     void digitBandWithoutEntryFails() {
-        bandsAsAtStart();
         ChooseFromList(vorlek->ComboBox6, 2);
         const QStringList earlier = fourRows();
-        QCOMPARE(earlier, (QStringList{"1000 ±10%", "1.000 ±10%", ""}));
+        QCOMPARE(ResultsNotShown(fourBandAnswer()), QString());
 
         vorlek->ComboBox5->setFocus(Qt::TabFocusReason);
         vorlek->ComboBox5->lineEdit()->end(false);
@@ -246,24 +249,25 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QCOMPARE(boxes[0].text, QStringLiteral("'1-1' is not a valid integer value."));
+        QVERIFY(!fourBandFailure().isEmpty());
+        QCOMPARE(boxes[0].text, fourBandFailure());
         QCOMPARE(fourRows(), earlier);
 
         boxes = BoxesDuring([] { ChooseFromList(vorlek->ComboBox7, 1); });
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("'1-1' is not a valid integer value."));
+        QCOMPARE(boxes[0].text, fourBandFailure());
         QCOMPARE(fourRows(), earlier);
 
         boxes = BoxesDuring([] { ChooseFromList(vorlek->ComboBox5, 5); });
         QCOMPARE(boxes.size(), 0u);
-        QCOMPARE(fourRows(), (QStringList{"1500 ±5%", "1.500 ±5%", ""}));
+        QCOMPARE(ResultsNotShown(fourBandAnswer()), QString());
     }
 
     void thirdDigitWithoutEntryFails() {
-        bandsAsAtStart();
         const auto boxes = BoxesDuring([] { TypeIntoList(vorlek->ComboBox10, QStringLiteral("x")); });
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("'10-1' is not a valid integer value."));
+        QVERIFY(!ReportedFailure([] { fiveBandAnswer(); }).isEmpty());
+        QCOMPARE(boxes[0].text, ReportedFailure([] { fiveBandAnswer(); }));
     }
 
     // A band's whole text pasted over by an entry's text is that entry, and
@@ -272,33 +276,30 @@ private slots:
         QTest::addColumn<QString>("band");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QStringList>("rows");
         // clang-format off
-        QTest::newRow("multiplier") << "ComboBox6" << "5绿" << 5 << QStringList{"", "1000 ±10%", "1.000 ±10%"};
-        QTest::newRow("tolerance") << "ComboBox7" << "紫±0.1%" << 6 << QStringList{"10 ±0.1%", "0.010 ±0.1%", ""};
-        QTest::newRow("no entry's text") << "ComboBox7" << "紫±0.1" << -1 << QStringList{"10 ±20%", "0.010 ±20%", ""};
+        QTest::newRow("multiplier") << "ComboBox6" << "5绿" << 5;
+        QTest::newRow("tolerance") << "ComboBox7" << "紫±0.1%" << 6;
+        QTest::newRow("no entry's text") << "ComboBox7" << "紫±0.1" << -1;
         // clang-format on
     }
     void pastedBands() {
         QFETCH(QString, band);
         QFETCH(QString, pasted);
-        bandsAsAtStart();
         auto* list = vorlek->findChild<TComboBox*>(band);
         PasteInto(qobject_cast<TEdit*>(list->lineEdit()), pasted);
         QCOMPARE(list->currentText(), pasted);
         QTEST(list->ItemIndex(), "index");
-        QTEST(fourRows(), "rows");
+        QCOMPARE(ResultsNotShown(fourBandAnswer()), QString());
     }
 
     // The failure report that an edit of a band opens leaves the band's caret where it was.
     void caretStaysAfterTheFailureReport() {
-        bandsAsAtStart();
         QLineEdit* text = vorlek->ComboBox5->lineEdit();
         vorlek->ComboBox5->setFocus(Qt::TabFocusReason);
         text->end(false);
         const auto boxes = BoxesDuring([] { TypeCharacters(vorlek->ComboBox5, "z"); });
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("'1-1' is not a valid integer value."));
+        QCOMPARE(boxes[0].text, fourBandFailure());
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->ComboBox5));
         QCOMPARE(text->cursorPosition(), 3);
         BoxesDuring([] { TypeCharacters(vorlek->ComboBox5, "z"); });
@@ -309,8 +310,10 @@ private slots:
     void multiplierRuleDiffersByGroup() {
         chooseBands(fourBands(), {"1棕", "0黑", "4黄", "银±10%"});
         chooseBands(fiveBands(), {"1棕", "0黑", "0黑", "4黄", "棕±1%"});
-        QCOMPARE(fourRows(), (QStringList{"100000 ±10%", "100.000 ±10%", ""}));
-        QCOMPARE(fiveRows(), (QStringList{"", "1000 ±1%", "1.000 ±1%"}));
+        QCOMPARE(ResultsNotShown(fourBandAnswer()), QString());
+        QCOMPARE(ResultsNotShown(fiveBandAnswer()), QString());
+        QVERIFY(!vorlek->Edit25->text().isEmpty());
+        QVERIFY(vorlek->Edit27->text().isEmpty());
     }
 };
 

@@ -1,10 +1,25 @@
-// The SG3525 page: worked examples typed and clicked, reset, and which keys calculate.
+// The SG3525 page: examples typed and clicked, reset, and which keys calculate.
+// The results are the calculation's for the same inputs; its own tests hold the values.
 
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/sg3525.h"
+#include "core_answers.h"
 #include "harness.h"
 #include "numtext/numtext.h"
+
+namespace {
+
+// The page's answer for texts and unit positions as the page reads them.
+calc::Outcome answer(const QString& rt, int rtUnit, const QString& rd, int rdUnit, const QString& ct, int ctUnit) {
+    const std::string rtText = Std(rt), rdText = Std(rd), ctText = Std(ct);
+    return calc::sg3525({rtText, rdText, ctText, rtUnit, rdUnit, ctUnit});
+}
+
+QString noRtPrompt() { return PromptText(answer("", 1, "", 0, "", 1)); }
+
+}  // namespace
 
 class Sg3525Page : public QObject {
     Q_OBJECT
@@ -28,18 +43,19 @@ private slots:
         QTest::addColumn<int>("rdUnit");
         QTest::addColumn<QString>("ct");
         QTest::addColumn<int>("ctUnit");
-        QTest::addColumn<QString>("rcFrequency");
-        QTest::addColumn<QString>("outputFrequency");
-        // Units: 0 欧 / 1 千欧 / 2 兆欧; 0 微法 / 1 纳法 / 2 皮法.
+        // Units: 0 欧 / 1 千欧 / 2 兆欧; 0 微法 / 1 纳法 / 2 皮法. Each row gives
+        // each field and list a value of its own, so that one read in place
+        // of another shows.
         // clang-format off
-        QTest::newRow("10k 100R 1n") << "10" << 1 << "100" << 0 << "1" << 1 << "146.4129" << "73.2064";
-        QTest::newRow("3.3k 0R 4.7n") << "3.3" << 1 << "0" << 0 << "4.7" << 1 << "96.2306" << "48.1153";
-        QTest::newRow("RT zero alone") << "0" << 1 << "100" << 0 << "1" << 1 << "7692.3077" << "3846.1538";
-        QTest::newRow("10k 1k 1000p") << "10" << 1 << "1" << 1 << "1000" << 2 << "125.0000" << "62.5000";
-        QTest::newRow("10k 100R 0.01u") << "10" << 1 << "100" << 0 << "0.01" << 0 << "14.6413" << "7.3206";
-        QTest::newRow("1M 0R 1u") << "1" << 2 << "0" << 0 << "1" << 0 << "0.0015" << "0.0007";
-        QTest::newRow("largest typed") << "999999" << 2 << "0" << 0 << "999999" << 0 << "0.0000" << "0.0000";
-        QTest::newRow("separator after the digits") << "0.5" << 1 << "10." << 0 << "1" << 1 << "2873.5632" << "1436.7816";
+        QTest::newRow("10k 100R 1n") << "10" << 1 << "100" << 0 << "1" << 1;
+        QTest::newRow("3.3k 0R 4.7n") << "3.3" << 1 << "0" << 0 << "4.7" << 1;
+        QTest::newRow("RT zero alone") << "0" << 1 << "100" << 0 << "1" << 1;
+        QTest::newRow("10k 1k 1000p") << "10" << 1 << "1" << 1 << "1000" << 2;
+        QTest::newRow("10k 100R 0.01u") << "10" << 1 << "100" << 0 << "0.01" << 0;
+        QTest::newRow("1M 0R 1u") << "1" << 2 << "0" << 0 << "1" << 0;
+        QTest::newRow("largest typed") << "999999" << 2 << "0" << 0 << "999999" << 0;
+        QTest::newRow("separator after the digits") << "0.5" << 1 << "10." << 0 << "1" << 1;
+        QTest::newRow("every unit other than at start") << "2" << 0 << "3" << 2 << "4" << 2;
         // clang-format on
     }
     void workedExamples() {
@@ -55,16 +71,14 @@ private slots:
 
         const auto boxes = BoxesDuring([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), 0u);
-        QTEST(vorlek->Edit4->text(), "rcFrequency");
-        QTEST(vorlek->Edit5->text(), "outputFrequency");
+        QCOMPARE(ResultsNotShown(answer(rt, rtUnit, rd, rdUnit, ct, ctUnit)), QString());
     }
 
     void aUnitChangeAloneChangesNothing() {
         enter("10", 1, "100", 0, "1", 1);
         QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
         ChooseWithKeys(vorlek->ComboBox3, 2);
-        QCOMPARE(vorlek->Edit4->text(), QStringLiteral("146.4129"));
-        QCOMPARE(vorlek->Edit5->text(), QStringLiteral("73.2064"));
+        QCOMPARE(ResultsNotShown(answer("10", 1, "100", 0, "1", 1)), QString());
     }
 
     void pastedNegativeValueGivesNegativeFrequencies() {
@@ -72,8 +86,8 @@ private slots:
         PasteInto(vorlek->Edit3, QStringLiteral("-10"));
         const auto boxes = BoxesDuring([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), 0u);
-        QCOMPARE(vorlek->Edit4->text(), QStringLiteral("-152.2070"));
-        QCOMPARE(vorlek->Edit5->text(), QStringLiteral("-76.1035"));
+        QVERIFY(vorlek->Edit4->text().startsWith(u'-'));
+        QCOMPARE(ResultsNotShown(answer("-10", 1, "100", 0, "1", 1)), QString());
     }
 
     void decimalSeparatorFollowsTheSettings() {
@@ -82,8 +96,8 @@ private slots:
         PasteInto(vorlek->Edit3, QStringLiteral("3,3"));
         PasteInto(vorlek->Edit2, QStringLiteral("4,7"));
         QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
-        QCOMPARE(vorlek->Edit4->text(), QStringLiteral("96,2306"));
-        QCOMPARE(vorlek->Edit5->text(), QStringLiteral("48,1153"));
+        QVERIFY(vorlek->Edit4->text().contains(u','));
+        QCOMPARE(ResultsNotShown(answer("3,3", 1, "0", 0, "4,7", 1)), QString());
 
         // Announced settings are read again; this environment names no locale with a comma.
         QEvent changed(QEvent::LocaleChange);
@@ -91,7 +105,7 @@ private slots:
         QCOMPARE(numtext::decimalSeparator(), '.');
         const auto boxes = BoxesDuring([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("输入值无效!\n\n'4,7' is not a valid floating point value"));
+        QCOMPARE(boxes[0].text, PromptText(answer("3,3", 1, "0", 0, "4,7", 1)));
     }
 
     void resetRestoresTheOpeningState() {
@@ -114,7 +128,7 @@ private slots:
 
         const auto afterReset = BoxesDuring([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); });
         QCOMPARE(afterReset.size(), 1u);
-        QCOMPARE(afterReset[0].text, QStringLiteral("请输入RT！"));
+        QCOMPARE(afterReset[0].text, noRtPrompt());
     }
 
     void enterInAFieldCalculatesNothing_data() {
@@ -152,7 +166,7 @@ private slots:
         vorlek->Button1->setFocus(Qt::TabFocusReason);
         const auto boxes = BoxesDuring([key] { QTest::keyClick(vorlek->Button1, Qt::Key(key)); });
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("请输入RT！"));
+        QCOMPARE(boxes[0].text, noRtPrompt());
     }
 };
 

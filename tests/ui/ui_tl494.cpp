@@ -1,17 +1,25 @@
-// The TL494 page through the real window: worked examples typed and chosen,
-// typed unit selectors, prompts, the failure report, reset and tab order.
+// The TL494 page through the real window: examples typed and chosen, typed
+// unit selectors, prompts, the failure report, reset and tab order. Results,
+// prompts and failures are the calculation's for the same inputs.
 
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/tl494.h"
+#include "core_answers.h"
 #include "harness.h"
 
 namespace {
 
 constexpr int kTyped = -1;  // the selector's text typed over: no entry chosen
 
-const QString kEarlierRc = QStringLiteral("110.0000");
-const QString kEarlierOutput = QStringLiteral("55.0000");
+calc::Outcome answer(const QString& rt, int rtUnit, const QString& ct, int ctUnit) {
+    const std::string rtText = Std(rt), ctText = Std(ct);
+    return calc::tl494({rtText, ctText, rtUnit, ctUnit});
+}
+
+// Results of an earlier calculation, which a stopped one must leave in place.
+calc::Outcome earlier() { return answer("10", 1, "1", 1); }
 
 void chooseUnit(TComboBox* selector, int unit) {
     if (unit == kTyped) TypeIntoList(selector, QStringLiteral("x"));
@@ -83,18 +91,17 @@ private slots:
         QTest::addColumn<int>("rtUnit");
         QTest::addColumn<QString>("ct");
         QTest::addColumn<int>("ctUnit");
-        QTest::addColumn<QString>("rcFrequency");
-        QTest::addColumn<QString>("outputFrequency");
         // Units: 0 欧 / 1 千欧 / 2 兆欧; 0 微法 / 1 纳法 / 2 皮法.
         // clang-format off
-        QTest::newRow("10k 1n") << "10" << 1 << "1" << 1 << "110.0000" << "55.0000";
-        QTest::newRow("4.7k 2.2n") << "4.7" << 1 << "2.2" << 1 << "106.3830" << "53.1915";
-        QTest::newRow("100k 470p") << "100" << 1 << "470" << 2 << "23.4043" << "11.7021";
-        QTest::newRow("1k 0.01u") << "1" << 1 << "0.01" << 0 << "110.0000" << "55.0000";
-        QTest::newRow("4.7, no RT entry chosen") << "4.7" << kTyped << "1" << 1 << "234042.5532" << "117021.2766";
-        QTest::newRow("typed CT unit counts as picofarad") << "10" << 1 << "1000" << kTyped << "110.0000" << "55.0000";
-        QTest::newRow("1M 1u") << "1" << 2 << "1" << 0 << "0.0011" << "0.0006";
-        QTest::newRow("largest typed") << "999999" << 2 << "999999" << 0 << "0.0000" << "0.0000";
+        QTest::newRow("10k 1n") << "10" << 1 << "1" << 1;
+        QTest::newRow("4.7k 2.2n") << "4.7" << 1 << "2.2" << 1;
+        QTest::newRow("100k 470p") << "100" << 1 << "470" << 2;
+        QTest::newRow("1k 0.01u") << "1" << 1 << "0.01" << 0;
+        QTest::newRow("4.7, no RT entry chosen") << "4.7" << kTyped << "1" << 1;
+        QTest::newRow("typed CT unit") << "10" << 1 << "1000" << kTyped;
+        QTest::newRow("1M 1u") << "1" << 2 << "1" << 0;
+        QTest::newRow("RT in ohms") << "3" << 0 << "2" << 1;
+        QTest::newRow("largest typed") << "999999" << 2 << "999999" << 0;
         // clang-format on
     }
     void workedExamples() {
@@ -106,20 +113,18 @@ private slots:
         QCOMPARE(vorlek->cbb1->ItemIndex(), rtUnit);
         QCOMPARE(vorlek->cbb2->ItemIndex(), ctUnit);
         QCOMPARE(Click(vorlek->btn1).size(), 0u);
-        QTEST(vorlek->Edit18->text(), "rcFrequency");
-        QTEST(vorlek->Edit19->text(), "outputFrequency");
+        QCOMPARE(ResultsNotShown(answer(rt, rtUnit, ct, ctUnit)), QString());
     }
 
     void missingInputPrompts_data() {
         QTest::addColumn<QString>("rt");
         QTest::addColumn<QString>("ct");
-        QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<int>("close");
         // clang-format off
-        QTest::newRow("both empty") << "" << "" << "请输入RT!" << "Edit16" << int(CloseBy::Enter);
-        QTest::newRow("RT empty") << "" << "1" << "请输入RT!" << "Edit16" << int(CloseBy::Escape);
-        QTest::newRow("CT empty") << "10" << "" << "请输入CT!" << "Edit17" << int(CloseBy::Click);
+        QTest::newRow("both empty") << "" << "" << "Edit16" << int(CloseBy::Enter);
+        QTest::newRow("RT empty") << "" << "1" << "Edit16" << int(CloseBy::Escape);
+        QTest::newRow("CT empty") << "10" << "" << "Edit17" << int(CloseBy::Click);
         // clang-format on
     }
     void missingInputPrompts() {
@@ -135,29 +140,27 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("消息"));
         QCOMPARE(boxes[0].icon, QMessageBox::Warning);
-        QTEST(boxes[0].text, "text");
+        QCOMPARE(boxes[0].text, PromptText(answer(rt, 1, ct, 1)));
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
         QCOMPARE(boxes[0].owner, static_cast<QWidget*>(vorlek));
         auto* focused = vorlek->findChild<TEdit*>(focus);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
-        QCOMPARE(vorlek->Edit18->text(), kEarlierRc);
-        QCOMPARE(vorlek->Edit19->text(), kEarlierOutput);
+        QCOMPARE(ResultsNotShown(earlier()), QString());
     }
 
     void failuresGoToTheReport_data() {
         QTest::addColumn<QString>("rt");
         QTest::addColumn<int>("rtUnit");
         QTest::addColumn<QString>("ct");
-        QTest::addColumn<QString>("report");
         // clang-format off
-        QTest::newRow("RT zero") << "0" << 1 << "1" << "Floating point division by zero.";
-        QTest::newRow("RT zero point zero") << "0.0" << 1 << "1" << "Floating point division by zero.";
-        QTest::newRow("CT zero") << "10" << 1 << "0" << "Floating point division by zero.";
-        QTest::newRow("RT unreadable") << "1.5.2" << 1 << "1" << "'1.5.2' is not a valid floating point value.";
-        QTest::newRow("RT quoted first") << "abc" << 1 << "x" << "'abc' is not a valid floating point value.";
-        QTest::newRow("CT unreadable") << "10" << 1 << "1,5" << "'1,5' is not a valid floating point value.";
-        QTest::newRow("beyond double range") << "1e400" << 1 << "1" << "Floating point overflow.";
-        QTest::newRow("scaled beyond double range") << "1e305" << 2 << "1" << "Floating point overflow.";
+        QTest::newRow("RT zero") << "0" << 1 << "1";
+        QTest::newRow("RT zero point zero") << "0.0" << 1 << "1";
+        QTest::newRow("CT zero") << "10" << 1 << "0";
+        QTest::newRow("RT unreadable") << "1.5.2" << 1 << "1";
+        QTest::newRow("RT quoted first") << "abc" << 1 << "x";
+        QTest::newRow("CT unreadable") << "10" << 1 << "1,5";
+        QTest::newRow("beyond double range") << "1e400" << 1 << "1";
+        QTest::newRow("scaled beyond double range") << "1e305" << 2 << "1";
         // clang-format on
     }
     void failuresGoToTheReport() {
@@ -174,24 +177,25 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QTEST(boxes[0].text, "report");
+        const QString report = ReportedFailure([&] { answer(rt, rtUnit, ct, 1); });
+        QVERIFY(!report.isEmpty());
+        QCOMPARE(boxes[0].text, report);
         QCOMPARE(boxes[0].modality, Qt::ApplicationModal);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->btn1));
-        QCOMPARE(vorlek->Edit18->text(), kEarlierRc);
-        QCOMPARE(vorlek->Edit19->text(), kEarlierOutput);
+        QCOMPARE(ResultsNotShown(earlier()), QString());
 
         // The page runs on: the next calculation starts afresh.
         enter("4.7", 1, "2.2", 1);
         QCOMPARE(Click(vorlek->btn1).size(), 0u);
-        QCOMPARE(vorlek->Edit18->text(), QStringLiteral("106.3830"));
+        QCOMPARE(ResultsNotShown(answer("4.7", 1, "2.2", 1)), QString());
     }
 
     void pastedNegativeValueGivesNegativeFrequencies() {
         enter("", 1, "1", 1);
         PasteInto(vorlek->Edit16, QStringLiteral("-10"));
         QCOMPARE(Click(vorlek->btn1).size(), 0u);
-        QCOMPARE(vorlek->Edit18->text(), QStringLiteral("-110.0000"));
-        QCOMPARE(vorlek->Edit19->text(), QStringLiteral("-55.0000"));
+        QVERIFY(vorlek->Edit18->text().startsWith(u'-'));
+        QCOMPARE(ResultsNotShown(answer("-10", 1, "1", 1)), QString());
     }
 
     void aUnitChangeAloneChangesNothing() {
@@ -200,7 +204,7 @@ private slots:
         ChooseFromList(vorlek->cbb1, 2);
         TypeIntoList(vorlek->cbb2, QStringLiteral("皮"));
         QCOMPARE(vorlek->cbb2->ItemIndex(), 2);
-        QCOMPARE(vorlek->Edit18->text(), kEarlierRc);
+        QCOMPARE(ResultsNotShown(earlier()), QString());
     }
 
     void resetRestoresTheOpeningState() {
@@ -212,13 +216,13 @@ private slots:
         for (TEdit* field : {vorlek->Edit16, vorlek->Edit17, vorlek->Edit18, vorlek->Edit19})
             QCOMPARE(field->text(), QString());
         QCOMPARE(vorlek->cbb1->ItemIndex(), 1);
-        QCOMPARE(vorlek->cbb1->currentText(), QStringLiteral("千欧"));
+        QCOMPARE(vorlek->cbb1->currentText(), vorlek->cbb1->itemText(1));
         QCOMPARE(vorlek->cbb2->ItemIndex(), 1);
-        QCOMPARE(vorlek->cbb2->currentText(), QStringLiteral("纳法"));
+        QCOMPARE(vorlek->cbb2->currentText(), vorlek->cbb2->itemText(1));
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->btn2));
         const auto afterReset = Click(vorlek->btn1);
         QCOMPARE(afterReset.size(), 1u);
-        QCOMPARE(afterReset[0].text, QStringLiteral("请输入RT!"));
+        QCOMPARE(afterReset[0].text, PromptText(answer("", 1, "", 1)));
     }
 };
 

@@ -1,25 +1,38 @@
-// The main window as the program opens it: title, size, border, page in front,
-// first focus, the tab chain, focus selection, and switching pages.
+// The main window: its pages, the tab chain, focus selection, switching pages
+// and building them. How it opens is in ui_first_view.
 
-#include <QFile>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QImage>
 #include <QLabel>
-#include <QRegularExpression>
-#include <QScreen>
-#include <QSet>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTest>
+#include <initializer_list>
+#include <memory>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
 #include "harness.h"
+#include "toolkit/plain_message.h"
 
 namespace {
 
 QWidget* tabRow() { return vorlek->pgcVorlek->TabRow(); }
+
+// Counts the font changes the application sends a window.
+class FontChanges : public QObject {
+public:
+    explicit FontChanges(QWidget* window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == QEvent::ApplicationFontChange;
+        return false;
+    }
+};
 
 // The names of the controls the Tab key visits from the tab row of a window's page in front.
 QStringList tabChainNames(Tvorlek* window) {
@@ -34,67 +47,21 @@ class MainWindow : public QObject {
     Q_OBJECT
 
 private slots:
-    // Runs before anything reads a picture in another way.
-    // Start-up reads its pictures in the formats they are stored in; asking every
-    // installed image plugin would load each of them and their libraries.
-    void picturesLoadNoUnrelatedImagePlugin_data() {
-        QTest::addColumn<QString>("library");
-        for (const char* library : {"libqsvg.so", "libqgif.so", "libqjpeg.so"})
-            QTest::newRow(library) << QString::fromLatin1(library);
-    }
-    void picturesLoadNoUnrelatedImagePlugin() {
-        QFETCH(QString, library);
-        QVERIFY2(!IsLoaded(library), qPrintable(library + " was loaded"));
-    }
-
-    // Off Wayland, nothing opens the Wayland client library and what it needs.
-    void noWaylandLibraryOffWayland() {
-        QVERIFY(!QGuiApplication::platformName().startsWith(QLatin1String("wayland")));
-        QVERIFY(!IsLoaded(QStringLiteral("libwayland-client.so")));
-    }
-
-    // Runs before anything shows other text. The first view draws every text
-    // in the page face; no other font file is read for it, such as the one
-    // behind Qt's default font.
-    void firstViewReadsOnlyThePageFace() {
-        QFile maps(QStringLiteral("/proc/self/maps"));
-        QVERIFY(maps.open(QIODevice::ReadOnly));
-        QSet<QString> fontFiles;
-        for (const QByteArray& line : maps.readAll().split('\n')) {
-            const QString path = QString::fromLocal8Bit(line.mid(line.indexOf('/')));
-            if (line.contains('/') &&
-                path.contains(QRegularExpression(QStringLiteral("\\.(ttf|ttc|otf|pfb|pcf(\\.gz)?)$"))))
-                fontFiles.insert(QFileInfo(path).fileName());
+    // The forms' text font is the default from the start, so that building a
+    // page changes no font; Qt's own windows, the boxes and the fields' menus,
+    // keep Qt's font.
+    void boxesAndMenusKeepQtsFont() {
+        const QFont qtFont = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+        QCOMPARE(QApplication::font().family(), vorlek->pgcVorlek->font().family());
+        // The plain message measures its text as it is made, in that font.
+        PlainMessage plain(QStringLiteral("text"));
+        QCOMPARE(plain.findChild<QLabel*>()->font(), qtFont);
+        QMessageBox box;
+        std::unique_ptr<QMenu> menu(vorlek->Edit3->ContextMenu());
+        for (QWidget* window : std::initializer_list<QWidget*>{&box, menu.get()}) {
+            window->ensurePolished();
+            QCOMPARE(window->font(), qtFont);
         }
-        QCOMPARE(fontFiles, QSet<QString>{QStringLiteral("wqy-zenhei.ttc")});
-    }
-
-    // The forms are made with their text font as the default; the message
-    // boxes made later take Qt's own default again.
-    void defaultFontIsQtsOnceTheFormsExist() {
-        QCOMPARE(QApplication::font(), QFontDatabase::systemFont(QFontDatabase::GeneralFont));
-    }
-
-    // Runs first, before any other test moves the focus.
-    void opensAsTheProgramStarts() {
-        QCOMPARE(vorlek->windowTitle(), QStringLiteral("Quenlor V1.2"));
-        QCOMPARE(vorlek->objectName(), QStringLiteral("vorlek"));
-        QCOMPARE(vorlek->size(), QSize(487, 317));
-        QCOMPARE(vorlek->minimumSize(), QSize(487, 317));
-        QCOMPARE(vorlek->maximumSize(), QSize(487, 317));
-        const Qt::WindowFlags flags = vorlek->windowFlags();
-        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
-        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
-        QCOMPARE(vorlek->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32),
-                 QImage(QStringLiteral(":/pictures/quenlor.ico")).convertToFormat(QImage::Format_ARGB32));
-        QCOMPARE(vorlek->pgcVorlek->geometry(), QRect(0, 0, 487, 317));
-        QCOMPARE(vorlek->pgcVorlek->currentWidget(), static_cast<QWidget*>(vorlek->TabSheet1));
-        QCOMPARE(QApplication::focusWidget(), tabRow());
-        const QPoint screenCentre = vorlek->screen()->availableGeometry().center();
-        QVERIFY2((vorlek->geometry().center() - screenCentre).manhattanLength() <= 2,
-                 "the window is not centred on the screen");
     }
 
     void pagesInOrder() {
@@ -307,6 +274,7 @@ private slots:
     // in a window built whole: same tab chain, handlers and first state.
     void pagesAreBuiltWhenFirstShown() {
         Tvorlek fresh;
+        fresh.FormCreate();
         fresh.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fresh));
         TPageControl* pages = fresh.pgcVorlek;
@@ -315,6 +283,7 @@ private slots:
             QVERIFY2(page->children().isEmpty(), qPrintable(page->objectName()));
 
         // Out of order, so that no page relies on the one before it being built.
+        const FontChanges fontChanges(vorlek);
         QTabBar* row = pages->TabRow();
         QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(pages->indexOf(fresh.ts2)).center());
         QTest::keyClick(row, Qt::Key_Left);  // the power page, from the keyboard
@@ -322,6 +291,7 @@ private slots:
         for (QWidget* page : {fresh.ts3, fresh.TabSheet2, fresh.TabSheet4})
             QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(pages->indexOf(page)).center());
 
+        QCOMPARE(fontChanges.count, 0);
         QList<QStringList> chainsBuiltLater, chainsBuiltWhole;
         for (int index = 0; index < pages->count(); ++index) {
             pages->setCurrentIndex(index);

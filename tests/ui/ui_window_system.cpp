@@ -140,6 +140,22 @@ private:
     Delivery delivery_;
 };
 
+// The window's state at each change of it.
+class StateChanges : public QObject {
+public:
+    explicit StateChanges(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    QList<Qt::WindowStates> states;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowStateChange) states << window_->windowState();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
 // Three repaints one after the other. On Wayland a repaint waits for the
 // compositor's answer to the one before, so by the third the compositor has
 // seen a commit made after any configuration it sent for the request.
@@ -392,12 +408,13 @@ private slots:
         if (!ProgramDrawsTitleBars()) QSKIP("the window system's bar minimises here");
         auto* button = titleBarOf(vorlek)->findChild<QAbstractButton*>(QStringLiteral("minimise"));
         QVERIFY(button);
+        StateChanges changes(vorlek);
         QTest::mouseClick(button, Qt::LeftButton);
-        QTest::qWait(100);
+        // The compositor tells no minimised state, so the window leaves it
+        // again at once: left in it, it would take the next press for nothing.
+        QTRY_VERIFY(changes.states.size() >= 2);
+        QCOMPARE(changes.states, (QList<Qt::WindowStates>{Qt::WindowMinimized, Qt::WindowNoState}));
         QVERIFY(vorlek->isVisible());
-        QVERIFY(!vorlek->isMaximized());
-        // The compositor tells no minimised state; a window left in it would take the next press for nothing.
-        QVERIFY(!vorlek->isMinimized());
     }
 };
 

@@ -1,28 +1,32 @@
 // The enamelled-wire page through the real window: the worked examples, the
 // strand-count filter, the three prompts with the count refill, pasted texts
-// that go to the failure report, reset and tab order.
+// that go to the failure report, reset and tab order. Results, prompts and
+// failures are the calculation's for the same inputs.
 
 #include <QTest>
 
 #include "Unit1.h"
+#include "calc/wire.h"
+#include "core_answers.h"
 #include "harness.h"
 
 namespace {
 
-const QString kEarlierSingle = QStringLiteral("0.7854");
-const QString kEarlierTotal = QStringLiteral("1.5708");
+calc::Outcome answer(const QString& diameter, const QString& count) {
+    const std::string diameterText = Std(diameter), countText = Std(count);
+    return calc::wire({diameterText, countText});
+}
+
+calc::Outcome earlier() { return answer("1", "2"); }
 
 void calculateEarlierResults() {
     TypeInto(vorlek->Edit6, QStringLiteral("1"));
     TypeInto(vorlek->Edit7, QStringLiteral("2"));
     QCOMPARE(Click(vorlek->Button5).size(), 0u);
-    QCOMPARE(vorlek->Edit9->text(), kEarlierTotal);
+    QCOMPARE(ResultsNotShown(earlier()), QString());
 }
 
-void expectEarlierResults() {
-    QCOMPARE(vorlek->Edit8->text(), kEarlierSingle);
-    QCOMPARE(vorlek->Edit9->text(), kEarlierTotal);
-}
+void expectEarlierResults() { QCOMPARE(ResultsNotShown(earlier()), QString()); }
 
 }  // namespace
 
@@ -73,18 +77,16 @@ private slots:
     void workedExamples_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("single");
-        QTest::addColumn<QString>("total");
         // clang-format off
-        QTest::newRow("1 x 1") << "1" << "1" << "0.7854" << "0.7854";
-        QTest::newRow("0.5 x 7") << "0.5" << "7" << "0.1963" << "1.3744";
-        QTest::newRow("2 x 10") << "2" << "10" << "3.1416" << "31.4159";
-        QTest::newRow("0.1 x 19") << "0.1" << "19" << "0.0079" << "0.1492";
-        QTest::newRow("1.25 x 3") << "1.25" << "3" << "1.2272" << "3.6816";
-        QTest::newRow("the page's own pi shows") << "999999" << "1" << "785396579204.4854" << "785396579204.4854";
-        QTest::newRow("too thin to show") << "0.0001" << "1" << "0.0000" << "0.0000";
-        QTest::newRow("separator first") << ".5" << "7" << "0.1963" << "1.3744";
-        QTest::newRow("largest count") << "1" << "999999" << "0.7854" << "785397.3646";
+        QTest::newRow("1 x 1") << "1" << "1";
+        QTest::newRow("0.5 x 7") << "0.5" << "7";
+        QTest::newRow("2 x 10") << "2" << "10";
+        QTest::newRow("0.1 x 19") << "0.1" << "19";
+        QTest::newRow("1.25 x 3") << "1.25" << "3";
+        QTest::newRow("largest diameter") << "999999" << "1";
+        QTest::newRow("too thin to show") << "0.0001" << "1";
+        QTest::newRow("separator first") << ".5" << "7";
+        QTest::newRow("largest count") << "1" << "999999";
         // clang-format on
     }
     void workedExamples() {
@@ -98,8 +100,7 @@ private slots:
         TypeInto(vorlek->Edit7, count);
         QCOMPARE(vorlek->Edit6->text(), diameter);
         QCOMPARE(Click(vorlek->Button5).size(), 0u);
-        QTEST(vorlek->Edit8->text(), "single");
-        QTEST(vorlek->Edit9->text(), "total");
+        QCOMPARE(ResultsNotShown(answer(diameter, count)), QString());
     }
 
     // A count of 0 is reached by deleting the leading digit of 10; it is accepted.
@@ -110,8 +111,7 @@ private slots:
         QTest::keyClick(vorlek->Edit7, Qt::Key_Delete);
         QCOMPARE(vorlek->Edit7->text(), QStringLiteral("0"));
         QCOMPARE(Click(vorlek->Button5).size(), 0u);
-        QCOMPARE(vorlek->Edit8->text(), QStringLiteral("7.0686"));
-        QCOMPARE(vorlek->Edit9->text(), QStringLiteral("0.0000"));
+        QCOMPARE(ResultsNotShown(answer("3", "0")), QString());
     }
 
     void strandCountFilter_data() {
@@ -154,22 +154,20 @@ private slots:
     void prompts_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("focus");
-        QTest::addColumn<QString>("countAfter");
         // clang-format off
-        QTest::newRow("both empty") << "" << "" << "请输入直径!" << "Edit6" << "";
-        QTest::newRow("diameter empty") << "" << "3" << "请输入直径!" << "Edit6" << "3";
-        QTest::newRow("diameter zero") << "0" << "3" << "无效的直径!" << "Edit6" << "3";
-        QTest::newRow("diameter 0.0") << "0.0" << "3" << "无效的直径!" << "Edit6" << "3";
-        QTest::newRow("diameter 000") << "000" << "" << "无效的直径!" << "Edit6" << "";
-        QTest::newRow("count empty: refilled") << "2" << "" << "请输入根数!" << "Edit7" << "1";
+        QTest::newRow("both empty") << "" << "";
+        QTest::newRow("diameter empty") << "" << "3";
+        QTest::newRow("diameter zero") << "0" << "3";
+        QTest::newRow("diameter 0.0") << "0.0" << "3";
+        QTest::newRow("diameter 000") << "000" << "";
+        QTest::newRow("count empty: refilled") << "2" << "";
         // clang-format on
     }
     void prompts() {
         QFETCH(QString, diameter);
         QFETCH(QString, count);
-        QFETCH(QString, focus);
+        const calc::Outcome expected = answer(diameter, count);
+        QVERIFY(expected.stop);
         calculateEarlierResults();
         TypeInto(vorlek->Edit6, diameter);
         TypeInto(vorlek->Edit7, count);
@@ -177,12 +175,17 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("消息"));
         QCOMPARE(boxes[0].icon, QMessageBox::Warning);
-        QTEST(boxes[0].text, "text");
+        QCOMPARE(boxes[0].text, PromptText(expected));
         QCOMPARE(boxes[0].buttons, QStringList{QStringLiteral("OK")});
-        auto* focused = vorlek->findChild<TEdit*>(focus);
+        TEdit* focused = FieldNamed(QString::fromStdString(expected.stop->focus));
+        QVERIFY(focused);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
         QCOMPARE(focused->selectedText(), focused->text());
-        QTEST(vorlek->Edit7->text(), "countAfter");
+        // The count as typed, unless the page refills it after the prompt.
+        QString countAfter = count;
+        for (const calc::Write& write : expected.stop->afterPrompt)
+            if (write.field == "Edit7") countAfter = QString::fromStdString(write.text);
+        QCOMPARE(vorlek->Edit7->text(), countAfter);
         expectEarlierResults();
     }
 
@@ -191,10 +194,10 @@ private slots:
         TypeInto(vorlek->Edit6, QStringLiteral("2"));
         TypeInto(vorlek->Edit7, QString());
         QCOMPARE(Click(vorlek->Button5).size(), 1u);
-        QTRY_COMPARE(vorlek->Edit7->selectedText(), QStringLiteral("1"));
+        QTRY_VERIFY(!vorlek->Edit7->text().isEmpty());
+        QCOMPARE(vorlek->Edit7->selectedText(), vorlek->Edit7->text());
         QCOMPARE(Click(vorlek->Button5).size(), 0u);
-        QCOMPARE(vorlek->Edit8->text(), QStringLiteral("3.1416"));
-        QCOMPARE(vorlek->Edit9->text(), QStringLiteral("3.1416"));
+        QCOMPARE(ResultsNotShown(answer("2", vorlek->Edit7->text())), QString());
     }
 
     // A point alone reads as zero: type a digit, a point before it, delete the digit.
@@ -206,19 +209,18 @@ private slots:
         QCOMPARE(vorlek->Edit6->text(), QStringLiteral("."));
         const auto boxes = Click(vorlek->Button5);
         QCOMPARE(boxes.size(), 1u);
-        QCOMPARE(boxes[0].text, QStringLiteral("无效的直径!"));
+        QCOMPARE(boxes[0].text, PromptText(answer(".", "1")));
     }
 
     void pastedTextsGoToTheReport_data() {
         QTest::addColumn<QString>("diameter");
         QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("report");
         // clang-format off
-        QTest::newRow("diameter unreadable") << "1.5.2" << "1" << "'1.5.2' is not a valid floating point value.";
-        QTest::newRow("diameter read first") << "x" << "y" << "'x' is not a valid floating point value.";
-        QTest::newRow("count not an integer") << "1" << "2.5" << "'2.5' is not a valid integer value.";
-        QTest::newRow("count with a blank after it") << "1" << "3 " << "'3 ' is not a valid integer value.";
-        QTest::newRow("diameter beyond double range") << "1e400" << "1" << "Floating point overflow.";
+        QTest::newRow("diameter unreadable") << "1.5.2" << "1";
+        QTest::newRow("diameter read first") << "x" << "y";
+        QTest::newRow("count not an integer") << "1" << "2.5";
+        QTest::newRow("count with a blank after it") << "1" << "3 ";
+        QTest::newRow("diameter beyond double range") << "1e400" << "1";
         // clang-format on
     }
     void pastedTextsGoToTheReport() {
@@ -231,17 +233,19 @@ private slots:
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        QTEST(boxes[0].text, "report");
-        expectEarlierResults();
+        // The fields hold at most six characters of the paste.
         QCOMPARE(vorlek->Edit6->text(), diameter.left(6));
+        const QString report = ReportedFailure([&] { answer(diameter.left(6), count.left(6)); });
+        QVERIFY(!report.isEmpty());
+        QCOMPARE(boxes[0].text, report);
+        expectEarlierResults();
     }
 
     void pastedNegativeDiameterCountsAsItsSize() {
         PasteInto(vorlek->Edit6, QStringLiteral("-2"));
         TypeInto(vorlek->Edit7, QStringLiteral("10"));
         QCOMPARE(Click(vorlek->Button5).size(), 0u);
-        QCOMPARE(vorlek->Edit8->text(), QStringLiteral("3.1416"));
-        QCOMPARE(vorlek->Edit9->text(), QStringLiteral("31.4159"));
+        QCOMPARE(ResultsNotShown(answer("-2", "10")), QString());
     }
 
     void resetRestoresTheOpeningState() {

@@ -1,8 +1,8 @@
 #include "desktop/title_bar.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QIcon>
 #include <QLabel>
@@ -36,9 +36,9 @@ constexpr double kGlyphHalf = 4.0;
 
 const QColor kCloseLit(0xc4, 0x2b, 0x1c);
 
-// The family is named, so that the caption does not take the window's font.
+// Qt's own family, named, so that the caption does not take the window's font.
 QFont captionFont() {
-    QFont font(QApplication::font().family());
+    QFont font(QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
     font.setPixelSize(kCaptionPixels);
     return font;
 }
