@@ -3,7 +3,9 @@
 // its prompts, the failure report with a conversion failure that quotes a
 // text as it stands or a floating-point failure its arithmetic can raise, and
 // the SG3525 page's plain message. Afterwards every page still computes its
-// worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run.
+// worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
+// QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many pastes
+// per page).
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -21,8 +23,8 @@
 
 namespace {
 
-constexpr int kPastesPerPage = 10000;
-constexpr int kKeystrokes = 100000;
+constexpr int kDefaultKeystrokes = 100000;
+constexpr int kKeystrokesPerPaste = 10;       // a page takes a tenth as many pastes as there are keystrokes
 constexpr int kKeystrokesPerPage = 1000;      // then another page is brought to the front
 constexpr int kKeystrokesBetweenEvents = 50;  // pending paints and deferred deletes run between
 constexpr int kLongestText = 36;
@@ -41,6 +43,11 @@ const QString kPrintableKeys = [] {
 std::uint64_t seed() {
     const char* given = std::getenv("QUENLOR_RANDOM_SEED");
     return given && *given ? std::strtoull(given, nullptr, 10) : kDefaultSeed;
+}
+
+int keystrokes() {
+    const char* given = std::getenv("QUENLOR_RANDOM_KEYSTROKES");
+    return given && *given ? std::atoi(given) : kDefaultKeystrokes;
 }
 
 class Random {
@@ -361,7 +368,8 @@ class RandomInput : public QObject {
 
 private slots:
     void initTestCase() {
-        qInfo("random seed %llu (set QUENLOR_RANDOM_SEED to replay another)", static_cast<unsigned long long>(seed()));
+        qInfo("random seed %llu, %d keystrokes (set QUENLOR_RANDOM_SEED to replay another)",
+              static_cast<unsigned long long>(seed()), keystrokes());
         pages_ = pages();
         clock_.start();
         previousHandler = qInstallMessageHandler(withoutSizeHintNotes);
@@ -371,7 +379,7 @@ private slots:
         for (const Page& page : pages_) {
             if (page.inputs.isEmpty()) continue;
             ShowPage(page.sheet);
-            for (int step = 0; step < kPastesPerPage; ++step) {
+            for (int step = 0; step < keystrokes() / kKeystrokesPerPaste; ++step) {
                 QWidget* input = random_.pick(page.inputs);
                 const QString text = randomText(random_);
                 // A box quotes the texts as they stand when it shows: each change is looked at on its own.
@@ -398,7 +406,7 @@ private slots:
     }
 
     void randomKeystrokes() {
-        for (int step = 0; step < kKeystrokes; ++step) {
+        for (int step = 0; step < keystrokes(); ++step) {
             if (step % kKeystrokesPerPage == 0) {
                 if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
                 ShowPage(random_.pick(pages_).sheet);
