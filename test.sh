@@ -4,7 +4,8 @@
 #   - a tree built with ASan and UBSan, for the window tests and the core's
 #     tests (these also look for leaks);
 #   - the normal tree, with everything, for all tests;
-#   - a Release tree, for the unit tests at full optimisation;
+#   - a Release tree, for the unit tests at full optimisation (and the
+#     picture program, which must build so too);
 #   - the package test, which builds the program as a distributor does (without
 #     the test libraries), twice, and checks the package.
 # Each tree builds only what its tests run. Our own code builds with warnings
@@ -38,10 +39,12 @@ stage "sanitized tree (build-sanitized): window and unit tests" \
   "$top/scripts/build.sh" --target ui_tests --target unit_tests "$top/build-sanitized" \
   -DBUILD_TESTING=ON "$werror" -DQUENLOR_SANITIZE_ALL=ON
 stage "normal tree (build): everything" "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON "$werror"
-# As a distributor builds it; the optimiser warns where the other builds do not.
-stage "Release tree (build-release): unit tests" \
-  "$top/scripts/build.sh" --target unit_tests "$top/build-release" -DCMAKE_BUILD_TYPE=Release \
-  -DBUILD_TESTING=ON "$werror"
+# As a distributor builds it; the optimiser warns where the other builds do
+# not. The program itself is built so by the package test, which also fails
+# on a warning; the picture program is built here only.
+stage "Release tree (build-release): unit tests, picture program" \
+  "$top/scripts/build.sh" --target unit_tests --target draw_pictures "$top/build-release" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$werror"
 # The package is made twice, as the README says (so without the test
 # libraries); a tree with the tests must install the same files.
 stage "package test" "$top/tests/packaging/package_test.sh" "$top/build"
