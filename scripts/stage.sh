@@ -7,22 +7,25 @@
 stage_logs=$(mktemp -d)
 stage_count=0
 stage_table=()
-readonly kStageQuietSeconds=60
+readonly kStageQuietSeconds=${kStageQuietSeconds:-60}
 
 # A line now and then while the stage is silent, so that a log read as it grows
 # shows what is still running.
 _stage_pass_on() {
-  local heading=$1 start=$2 log=$3 line code
+  local heading=$1 start=$2 log=$3 line part="" code
   while true; do
-    if IFS= read -r -t "$kStageQuietSeconds" line; then
-      printf '%s\n' "$line"
-      printf '%s\n' "$line" >>"$log"
+    code=0
+    IFS= read -r -t "$kStageQuietSeconds" line || code=$?
+    # A time-out (a status above 128) may leave the start of a line.
+    if ((code > 128)); then
+      part+=$line
+      printf -- '--- %s: still running after %d s\n' "$heading" $((SECONDS - start))
       continue
     fi
-    code=$?
-    [[ -n "$line" ]] && printf '%s\n' "$line" | tee -a "$log"
-    ((code > 128)) || break
-    printf -- '--- %s: still running after %d s\n' "$heading" $((SECONDS - start))
+    line=$part$line
+    part=""
+    [[ $code -eq 0 || -n "$line" ]] && printf '%s\n' "$line" | tee -a "$log"
+    ((code == 0)) || break
   done
 }
 
