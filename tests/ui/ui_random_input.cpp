@@ -5,7 +5,8 @@
 // the SG3525 page's plain message. Afterwards every page still computes its
 // worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
 // QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many pastes
-// per page).
+// per page). The pastes and the keystrokes each draw from their own stream of
+// the seed, so that either replays alone (run with its function's name).
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -376,6 +377,7 @@ private slots:
     }
 
     void randomPastes() {
+        random_ = Random(seed());
         for (const Page& page : pages_) {
             if (page.inputs.isEmpty()) continue;
             ShowPage(page.sheet);
@@ -406,6 +408,7 @@ private slots:
     }
 
     void randomKeystrokes() {
+        random_ = Random(seed() + 1);
         for (int step = 0; step < keystrokes(); ++step) {
             if (step % kKeystrokesPerPage == 0) {
                 if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
