@@ -26,6 +26,9 @@ source "$top/scripts/stage.sh"
 trap 'stage_summary' EXIT
 
 werror=-DQUENLOR_WERROR=ON
+# Line tables are all that a failing test's stack trace needs; full debug
+# information takes a third longer to build and link in the sanitized tree.
+line_tables="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # run_tests <tree> [ctest arguments...]
 run_tests() {
   local tree=$1
@@ -37,8 +40,8 @@ stage "dependencies" "$top/scripts/deps.sh" --test
 stage "format check" "$top/scripts/check_format.sh"
 stage "sanitized tree (build-sanitized): window and unit tests" \
   "$top/scripts/build.sh" --target ui_tests --target unit_tests "$top/build-sanitized" \
-  -DBUILD_TESTING=ON "$werror" -DQUENLOR_SANITIZE_ALL=ON
-stage "normal tree (build): everything" "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON "$werror"
+  -DBUILD_TESTING=ON "$werror" "$line_tables" -DQUENLOR_SANITIZE_ALL=ON
+stage "normal tree (build): everything" "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON "$werror" "$line_tables"
 # As a distributor builds it; the optimiser warns where the other builds do
 # not. The program itself is built so by the package test, which also fails
 # on a warning; the picture program is built here only.
