@@ -27,7 +27,7 @@ trap 'stage_summary' EXIT
 
 werror=-DQUENLOR_WERROR=ON
 # Line tables are all that a failing test's stack trace needs; full debug
-# information takes a third longer to build and link in the sanitized tree.
+# information takes some 40 % longer to build and link in the sanitized tree.
 line_tables="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
 # run_tests <tree> [ctest arguments...]
 run_tests() {
