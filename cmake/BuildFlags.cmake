@@ -26,6 +26,16 @@ endif()
 set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY RULE_LAUNCH_CUSTOM
   "${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1")
 
+# Windows' loader places and protects the program as these ask (ASLR above
+# 4 GiB, no executable data); Debian's flags below are for ELF and its loader.
+if(WIN32)
+  add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
+  if(CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+  endif()
+  return()
+endif()
+
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
   return()
 endif()

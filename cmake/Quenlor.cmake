@@ -65,6 +65,11 @@ function(quenlor_unit_test name)
   quenlor_tests_need(unit ${name})
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES LABELS unit)
+  # Cross-built, it runs under wine (the emulator) in the tests' prefix.
+  if(WIN32)
+    set_tests_properties(${name} PROPERTIES LABELS "unit;windows" FIXTURES_REQUIRED wine_prefix
+      ENVIRONMENT WINEPREFIX=${QUENLOR_WINE_PREFIX})
+  endif()
   if(QUENLOR_SANITIZE_ALL)
     set_tests_properties(${name} PROPERTIES LABELS "unit;sanitizer"
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

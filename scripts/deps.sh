@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing Quenlor need.
 # Does nothing when all of them are there already.
-# usage: deps.sh [--package | --test]
+# usage: deps.sh [--package | --test | --windows]
 #   --package  also what `cpack -G DEB` needs to make the Debian package
 #   --test     also what the tests need (the package's tools among them)
+#   --windows  also what building and testing the Windows program needs
 set -euo pipefail
 
 packages=(
@@ -22,14 +23,22 @@ case "${1:-}" in
     packages+=(
       "${package_tools[@]}"
       libgtest-dev libbenchmark-dev
-      xvfb x11-utils xdotool imagemagick libx11-dev locales openbox xclip
+      xvfb x11-utils xdotool imagemagick libx11-dev libxdamage-dev locales openbox xclip
       desktop-file-utils appstream lintian man-db clang-format jq
       at-spi2-core python3-pyatspi dbus-daemon
       qt6-gtk-platformtheme
       weston qt6-wayland xwayland
     )
     ;;
-  *) echo "usage: deps.sh [--package | --test]" >&2; exit 2 ;;
+  --windows)
+    # The cross compiler, Qt's host tools and sources (apt-get source needs
+    # dpkg-dev), the packers, and wine with what its tests read the screen with.
+    packages+=(
+      g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build perl dpkg-dev googletest
+      nsis zip unzip wine64 xvfb xdotool x11-utils xclip imagemagick
+    )
+    ;;
+  *) echo "usage: deps.sh [--package | --test | --windows]" >&2; exit 2 ;;
 esac
 
 missing=()

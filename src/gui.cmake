@@ -1,33 +1,14 @@
 # The windows: the toolkit layer over Qt Widgets, the forms, and the program.
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
-find_package(Fontconfig REQUIRED)
-# The frame a window manager draws is read from the X server itself.
-find_package(PkgConfig REQUIRED)
-pkg_check_modules(XCB REQUIRED IMPORTED_TARGET xcb)
-# The Wayland client library's own messages are caught while Qt connects, and a
-# maximise request is taken back on the window's own xdg_toplevel, which only
-# Qt's platform interface names. Its header gives the calls' types; the
-# library itself is opened when Qt may use Wayland.
-pkg_check_modules(WAYLAND_CLIENT REQUIRED wayland-client)
-find_package(JPEG REQUIRED)
-
-# Pure C++ over libjpeg, so that its unit test and fuzz target need no Qt.
-quenlor_core_library(jpeg_decoder EXTERNAL JPEG::JPEG SOURCES
-  pictures/jpeg_decoder.h pictures/jpeg_decoder.cpp
-)
 
 set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TApplication.h toolkit/TApplication.cpp
+  toolkit/application_title.h toolkit/application_title.cpp
+  toolkit/form_text_font.h toolkit/form_text_font.cpp
   toolkit/light_palette.h toolkit/light_palette.cpp
   toolkit/TForm.h toolkit/TForm.cpp
   toolkit/TEdit.h toolkit/TEdit.cpp
   toolkit/typed_character.h toolkit/typed_character.cpp
-  pictures/picture_file.h pictures/picture_file.cpp
-  pictures/icon_reader.h pictures/icon_reader.cpp
-  desktop/fonts.h desktop/unix/fonts.cpp
-  desktop/display.h desktop/unix/display.cpp
-  desktop/placement.h desktop/unix/placement.cpp
-  desktop/x11/frame_extents.h desktop/x11/frame_extents.cpp
   toolkit/TButton.h toolkit/TButton.cpp
   toolkit/TComboBox.h toolkit/TComboBox.cpp
   toolkit/TLabel.h toolkit/TLabel.cpp
@@ -38,20 +19,13 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/dialogs.h toolkit/dialogs.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
-  desktop/window_roles.h desktop/unix/window_roles.cpp
-  desktop/wayland/wayland_client.h desktop/wayland/wayland_client.cpp
-  desktop/title_bar.h desktop/wayland/title_bar.cpp
 )
 add_library(toolkit STATIC ${QUENLOR_TOOLKIT_SOURCES})
 target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 # The failure classes and the decimal separator setting come from numtext.
-# Qt's platform font database (a private header) gives the pages' font family
-# a second name; Qt's platform interface hands over the Wayland toplevel.
 # Qt's libraries come first among the program's: the dynamic loader looks up
 # every symbol of every library in that order, and most of them are Qt's.
-target_link_libraries(toolkit PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core numtext
-  PRIVATE Qt6::GuiPrivate Fontconfig::Fontconfig PkgConfig::XCB jpeg_decoder ${CMAKE_DL_LIBS})
-target_include_directories(toolkit PRIVATE ${WAYLAND_CLIENT_INCLUDE_DIRS})
+target_link_libraries(toolkit PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core numtext PRIVATE desktop pictures)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
 target_precompile_headers(toolkit PRIVATE ${QUENLOR_QT_HEADERS})

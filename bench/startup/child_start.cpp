@@ -10,13 +10,17 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <vector>
+
+#include "window_watch.h"
 
 extern char** environ;
 
 namespace {
 
-constexpr int kFirstPaintTimeoutMs = 30000;
+using Clock = std::chrono::steady_clock;
+constexpr std::chrono::milliseconds kStartTimeout{30000};
 constexpr double kKibPerMib = 1024.0;
 
 // Qt wants a private runtime folder; one for the whole benchmark run.
@@ -37,8 +41,8 @@ std::string runtimeDir() {
 }
 
 // Every run gets the same environment: the caller's, with the platform asked
-// for and the probe's pipe.
-std::vector<std::string> childEnvironment(int probeFd, const std::string& platform) {
+// for and, for a probe, its pipe.
+std::vector<std::string> childEnvironment(const std::string& platform, int probeFd) {
     std::vector<std::string> result;
     for (char** entry = environ; *entry != nullptr; ++entry) {
         const std::string text = *entry;
@@ -47,7 +51,7 @@ std::vector<std::string> childEnvironment(int probeFd, const std::string& platfo
     }
     if (std::getenv("XDG_RUNTIME_DIR") == nullptr) result.push_back("XDG_RUNTIME_DIR=" + runtimeDir());
     result.push_back("QT_QPA_PLATFORM=" + platform);
-    result.push_back("QUENLOR_STARTUP_PROBE_FD=" + std::to_string(probeFd));
+    if (probeFd >= 0) result.push_back("QUENLOR_STARTUP_PROBE_FD=" + std::to_string(probeFd));
     return result;
 }
 
@@ -57,9 +61,65 @@ StartupSample failed(std::string error) {
     return sample;
 }
 
+struct Child {
+    pid_t pid = -1;
+    Clock::time_point started;
+};
+
+Child spawn(const std::string& program, const std::string& platform, int probeFd) {
+    std::vector<std::string> environment = childEnvironment(platform, probeFd);
+    std::vector<char*> envp;
+    for (std::string& entry : environment) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::string path = program;
+    char* argv[] = {path.data(), nullptr};
+
+    Child child;
+    child.started = Clock::now();
+    child.pid = fork();
+    if (child.pid == 0) {
+        execve(argv[0], argv, envp.data());
+        _exit(127);
+    }
+    return child;
+}
+
+// Ends the child if it still runs and reads its peak memory.
+bool reap(pid_t pid, bool end, StartupSample& sample) {
+    if (end) kill(pid, SIGKILL);
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) {
+        sample = failed(std::string("wait4: ") + std::strerror(errno));
+        return false;
+    }
+    sample.peakRssMb = static_cast<double>(usage.ru_maxrss) / kKibPerMib;
+    return true;
+}
+
+double secondsBetween(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double>(to - from).count();
+}
+
 }  // namespace
 
-StartupSample startAndWaitForFirstPaint(const std::string& program, const std::string& platform) {
+StartupSample startAndWaitForShownWindow(const std::string& program, WindowWatch& watch, bool drawsText,
+                                         std::chrono::milliseconds keepShown) {
+    watch.restart();
+    const Child child = spawn(program, "xcb", -1);
+    if (child.pid < 0) return failed(std::string("fork: ") + std::strerror(errno));
+    const WindowShown shown = watch.awaitShown(child.pid, drawsText, kStartTimeout);
+    if (shown.ok) std::this_thread::sleep_for(keepShown);
+    StartupSample sample;
+    if (!reap(child.pid, true, sample)) return sample;
+    if (!shown.ok) return failed(program + ": " + shown.error);
+    sample.ok = true;
+    sample.seconds = secondsBetween(child.started, shown.painted);
+    sample.viewableSeconds = secondsBetween(child.started, shown.viewable);
+    return sample;
+}
+
+StartupSample startAndWaitForFirstPaint(const std::string& probe) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return failed(std::string("pipe: ") + std::strerror(errno));
     // The write end is given to the child without close-on-exec.
@@ -69,41 +129,24 @@ StartupSample startAndWaitForFirstPaint(const std::string& program, const std::s
         close(pipeFds[0]);
         return failed("cannot duplicate the pipe");
     }
-
-    std::vector<std::string> environment = childEnvironment(childFd, platform);
-    std::vector<char*> envp;
-    for (std::string& entry : environment) envp.push_back(entry.data());
-    envp.push_back(nullptr);
-    std::string path = program;
-    char* argv[] = {path.data(), nullptr};
-
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        execve(argv[0], argv, envp.data());
-        _exit(127);
-    }
+    const Child child = spawn(probe, "offscreen", childFd);
     close(childFd);
-    if (pid < 0) {
+    if (child.pid < 0) {
         close(pipeFds[0]);
         return failed(std::string("fork: ") + std::strerror(errno));
     }
 
     pollfd wait{pipeFds[0], POLLIN, 0};
     char byte = 0;
-    const bool painted = poll(&wait, 1, kFirstPaintTimeoutMs) == 1 && read(pipeFds[0], &byte, 1) == 1;
-    const auto end = std::chrono::steady_clock::now();
+    const bool painted =
+        poll(&wait, 1, static_cast<int>(kStartTimeout.count())) == 1 && read(pipeFds[0], &byte, 1) == 1;
+    const auto end = Clock::now();
     close(pipeFds[0]);
-    if (!painted) kill(pid, SIGKILL);
-
-    int status = 0;
-    rusage usage{};
-    if (wait4(pid, &status, 0, &usage) != pid) return failed(std::string("wait4: ") + std::strerror(errno));
-    if (!painted) return failed(program + ": no first paint reported (status " + std::to_string(status) + ")");
 
     StartupSample sample;
+    if (!reap(child.pid, !painted, sample)) return sample;
+    if (!painted) return failed(probe + ": no first paint reported");
     sample.ok = true;
-    sample.seconds = std::chrono::duration<double>(end - start).count();
-    sample.peakRssMb = static_cast<double>(usage.ru_maxrss) / kKibPerMib;
+    sample.seconds = secondsBetween(child.started, end);
     return sample;
 }

@@ -1,14 +1,25 @@
 #pragma once
-// Starts a probe build of a program and waits for its first paint.
+// Starts a program as a user would and times its start-up.
 
+#include <chrono>
 #include <string>
+
+class WindowWatch;
 
 struct StartupSample {
     bool ok = false;
     std::string error;
-    double seconds = 0;  // from just before fork to the first-paint byte
+    double seconds = 0;          // from just before fork to the window shown
+    double viewableSeconds = 0;  // on an X server: until the window is viewable
     double peakRssMb = 0;
 };
 
-// platform: the Qt platform plugin, "offscreen" or "xcb" (which needs DISPLAY).
-StartupSample startAndWaitForFirstPaint(const std::string& program, const std::string& platform);
+// On an X server (DISPLAY): until `watch` sees the program's main window
+// viewable and painted. The program is the one users run; it is ended then,
+// or `keepShown` later, for another observer of the same run.
+StartupSample startAndWaitForShownWindow(const std::string& program, WindowWatch& watch, bool drawsText,
+                                         std::chrono::milliseconds keepShown = {});
+
+// On the offscreen platform, which has no server to ask: until a probe build
+// of the program reports the first paint of a top-level window.
+StartupSample startAndWaitForFirstPaint(const std::string& probe);

@@ -1,63 +1,102 @@
-// Time from process start to the first paint of the main window, and peak
-// memory, for the real program and for an empty Qt window built the same way.
+// Start-up time and peak memory of the real program against two Qt windows
+// built the same way: an empty one, and one showing the main window's first
+// texts in the same font.
 //
-// Each is measured on two Qt platforms. "xcb" draws on an X server, as the
-// program runs for its users; CTest gives the run its own Xvfb. "offscreen"
-// needs no display and leaves out connecting to one and mapping the window.
+// On "xcb" the time runs from starting the program as users do until the X
+// server holds its main window viewable and covered by the program's own
+// drawing, read back from the server: what a user sees, window manager or
+// not (the caller's DISPLAY decides; CTest gives the run an Xvfb of its own).
+// "offscreen" needs no display: there a probe build of each reports its first
+// paint from inside, which leaves out connecting to a server and mapping.
+//
+// The font configuration is the caller's, FONTCONFIG_FILE included: the
+// README says how to run it with a desktop's many fonts.
 
 #include <benchmark/benchmark.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "child_start.h"
+#include "window_watch.h"
 
 namespace {
 
 struct Variant {
-    const char* name;
-    const char* probe;
+    const char* program;  // as started on an X server
+    const char* probe;    // its probe build, for the offscreen platform
+    bool drawsText;
 };
 
-const Variant kBareWindow{"bare_window", BARE_WINDOW_PROBE};
-const Variant kTextWindow{"bare_window_with_text", TEXT_WINDOW_PROBE};
-const Variant kQuenlor{"quenlor", QUENLOR_PROBE};
+const Variant kBareWindow{BARE_WINDOW_PROBE, BARE_WINDOW_PROBE, false};
+const Variant kTextWindow{TEXT_WINDOW_PROBE, TEXT_WINDOW_PROBE, true};
+const Variant kQuenlor{QUENLOR_PROGRAM, QUENLOR_PROBE, true};
 
 const char* const kPlatforms[] = {"xcb", "offscreen"};
 
 // The platform is the benchmark's argument: an index into kPlatforms.
 std::string platformOf(const benchmark::State& state) { return kPlatforms[state.range(0)]; }
 
+// One connection for the whole run; made when the first xcb case needs it.
+WindowWatch* windowWatch() {
+    static const std::unique_ptr<WindowWatch> watch =
+        std::getenv("DISPLAY") != nullptr ? std::make_unique<WindowWatch>() : nullptr;
+    return watch.get();
+}
+
 bool platformUsable(benchmark::State& state, const std::string& platform) {
-    if (platform == "xcb" && std::getenv("DISPLAY") == nullptr) {
+    if (platform != "xcb") return true;
+    if (windowWatch() == nullptr) {
         state.SkipWithError("xcb needs an X server: run under scripts/with_xvfb.sh");
+        return false;
+    }
+    if (!windowWatch()->failure().empty()) {
+        state.SkipWithError(windowWatch()->failure().c_str());
         return false;
     }
     return true;
 }
 
-// Both measures are means over the iterations of a run.
-void addCounters(benchmark::State& state, const std::string& prefix, double seconds, double peakRssMb) {
-    state.counters[prefix + "time_ms"] = benchmark::Counter(seconds * 1000.0, benchmark::Counter::kAvgIterations);
-    state.counters[prefix + "peak_rss_mb"] = benchmark::Counter(peakRssMb, benchmark::Counter::kAvgIterations);
+StartupSample startOnce(const Variant& variant, const std::string& platform) {
+    if (platform == "xcb") return startAndWaitForShownWindow(variant.program, *windowWatch(), variant.drawsText);
+    return startAndWaitForFirstPaint(variant.probe);
 }
 
-void BM_StartupToFirstPaint(benchmark::State& state, Variant variant) {
+// Sums over the iterations of a run; the counters give their means.
+struct Totals {
+    double seconds = 0, viewableSeconds = 0, peakRssMb = 0;
+
+    void add(const StartupSample& sample) {
+        seconds += sample.seconds;
+        viewableSeconds += sample.viewableSeconds;
+        peakRssMb += sample.peakRssMb;
+    }
+    void report(benchmark::State& state, const std::string& prefix, const std::string& platform) const {
+        const auto mean = benchmark::Counter::kAvgIterations;
+        state.counters[prefix + "time_ms"] = benchmark::Counter(seconds * 1000.0, mean);
+        if (platform == "xcb")
+            state.counters[prefix + "viewable_ms"] = benchmark::Counter(viewableSeconds * 1000.0, mean);
+        state.counters[prefix + "peak_rss_mb"] = benchmark::Counter(peakRssMb, mean);
+    }
+};
+
+void BM_StartupToShownWindow(benchmark::State& state, Variant variant) {
     const std::string platform = platformOf(state);
     if (!platformUsable(state, platform)) return;
     state.SetLabel(platform);
-    double seconds = 0, peakRssMb = 0;
+    Totals totals;
     for (auto _ : state) {
-        const StartupSample sample = startAndWaitForFirstPaint(variant.probe, platform);
+        const StartupSample sample = startOnce(variant, platform);
         if (!sample.ok) {
             state.SkipWithError(sample.error.c_str());
             return;
         }
         state.SetIterationTime(sample.seconds);
-        seconds += sample.seconds;
-        peakRssMb += sample.peakRssMb;
+        totals.add(sample);
     }
-    addCounters(state, "", seconds, peakRssMb);
+    totals.report(state, "", platform);
 }
 
 // Alternates the two programs so that drift of the machine hits both alike.
@@ -65,24 +104,35 @@ void BM_StartupQuenlorAgainst(benchmark::State& state, Variant reference) {
     const std::string platform = platformOf(state);
     if (!platformUsable(state, platform)) return;
     state.SetLabel(platform);
-    double referenceSeconds = 0, referenceRss = 0, quenlorSeconds = 0, quenlorRss = 0;
+    Totals base, quenlor;
     for (auto _ : state) {
-        const StartupSample base = startAndWaitForFirstPaint(reference.probe, platform);
-        const StartupSample quenlor = startAndWaitForFirstPaint(kQuenlor.probe, platform);
-        if (!base.ok || !quenlor.ok) {
-            state.SkipWithError((base.ok ? quenlor.error : base.error).c_str());
+        const StartupSample first = startOnce(reference, platform);
+        const StartupSample second = startOnce(kQuenlor, platform);
+        if (!first.ok || !second.ok) {
+            state.SkipWithError((first.ok ? second.error : first.error).c_str());
             return;
         }
-        state.SetIterationTime(base.seconds + quenlor.seconds);
-        referenceSeconds += base.seconds;
-        referenceRss += base.peakRssMb;
-        quenlorSeconds += quenlor.seconds;
-        quenlorRss += quenlor.peakRssMb;
+        state.SetIterationTime(first.seconds + second.seconds);
+        base.add(first);
+        quenlor.add(second);
     }
-    addCounters(state, "reference_", referenceSeconds, referenceRss);
-    addCounters(state, "quenlor_", quenlorSeconds, quenlorRss);
-    if (referenceSeconds > 0) state.counters["time_ratio"] = quenlorSeconds / referenceSeconds;
-    state.counters["extra_rss_mb"] = benchmark::Counter(quenlorRss - referenceRss, benchmark::Counter::kAvgIterations);
+    base.report(state, "reference_", platform);
+    quenlor.report(state, "quenlor_", platform);
+    if (base.seconds > 0) state.counters["time_ratio"] = quenlor.seconds / base.seconds;
+    state.counters["extra_rss_mb"] =
+        benchmark::Counter(quenlor.peakRssMb - base.peakRssMb, benchmark::Counter::kAvgIterations);
+}
+
+// How many fonts the programs find decides much of their start-up.
+int installedFonts() {
+    FcPattern* any = FcPatternCreate();
+    FcObjectSet* fields = FcObjectSetBuild(FC_FILE, nullptr);
+    FcFontSet* fonts = FcFontList(nullptr, any, fields);
+    const int count = fonts != nullptr ? fonts->nfont : 0;
+    if (fonts != nullptr) FcFontSetDestroy(fonts);
+    FcObjectSetDestroy(fields);
+    FcPatternDestroy(any);
+    return count;
 }
 
 void onEachPlatform(benchmark::internal::Benchmark* benchmark) {
@@ -92,10 +142,19 @@ void onEachPlatform(benchmark::internal::Benchmark* benchmark) {
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_StartupToFirstPaint, bare_window, kBareWindow)->Apply(onEachPlatform);
-BENCHMARK_CAPTURE(BM_StartupToFirstPaint, bare_window_with_text, kTextWindow)->Apply(onEachPlatform);
-BENCHMARK_CAPTURE(BM_StartupToFirstPaint, quenlor, kQuenlor)->Apply(onEachPlatform);
+BENCHMARK_CAPTURE(BM_StartupToShownWindow, bare_window, kBareWindow)->Apply(onEachPlatform);
+BENCHMARK_CAPTURE(BM_StartupToShownWindow, bare_window_with_text, kTextWindow)->Apply(onEachPlatform);
+BENCHMARK_CAPTURE(BM_StartupToShownWindow, quenlor, kQuenlor)->Apply(onEachPlatform);
 BENCHMARK_CAPTURE(BM_StartupQuenlorAgainst, bare_window, kBareWindow)->Apply(onEachPlatform);
 BENCHMARK_CAPTURE(BM_StartupQuenlorAgainst, bare_window_with_text, kTextWindow)->Apply(onEachPlatform);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::AddCustomContext("fonts", std::to_string(installedFonts()));
+    const char* config = std::getenv("FONTCONFIG_FILE");
+    benchmark::AddCustomContext("FONTCONFIG_FILE", config != nullptr ? config : "(unset)");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

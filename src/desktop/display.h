@@ -1,7 +1,8 @@
 #pragma once
-// Without a display Qt ends the process with an abort, a core dump and a hint
-// to reinstall. While the application object connects to the display, that
-// end is replaced by one plain line on standard error and exit code 1.
+// On X11 and Wayland, without a display Qt ends the process with an abort, a
+// core dump and a hint to reinstall. While the application object connects to
+// the display, that end is replaced by one plain line on standard error and
+// exit code 1. Windows always has its desktop: nothing is watched there.
 
 #include <string>
 

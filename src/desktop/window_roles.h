@@ -7,6 +7,13 @@
 
 class QWidget;
 
+// The window the others stand over; the application names it once.
+void SetMainWindow(QWidget* window);
+
 // Call before the window is shown; each showing may call it again. A window
 // made with WindowSystemFlags (title_bar.h) gets its own title bar here.
 void TakeWindowRole(QWidget* window);
+
+// Each platform's part of TakeWindowRole, before the window stands over the
+// main window: the window exists in the window system afterwards.
+void TakePlatformWindowRole(QWidget* window);

@@ -28,9 +28,9 @@ std::string writeInteger(std::int64_t value);
 // The separator used for reading and writing decimal numbers.
 char decimalSeparator();
 void setDecimalSeparator(char separator);
-// The separator of the user's LC_NUMERIC locale as the environment names it
-// (LC_ALL, then LC_NUMERIC, then LANG); "." when none can be read or it is not one byte.
-char separatorFromEnvironment();
+// The separator a system's decimal symbol gives (UTF-8): the symbol when it
+// is one byte, "." otherwise (none, or a character the fields cannot hold).
+char separatorFromSymbol(std::string_view symbol);
 
 // Keystroke filters: given the field as it is before the keystroke and the typed
 // byte, return the byte to let it through, another byte to type instead, or 0

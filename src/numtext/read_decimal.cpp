@@ -1,10 +1,8 @@
-#include <locale.h>
-#include <stdlib.h>
-
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "numtext/failures.h"
 #include "numtext/numtext.h"
@@ -116,11 +114,6 @@ bool parse(std::string_view text, char separator, DecimalForm& form) {
     return true;
 }
 
-locale_t cLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
 long double correctlyRounded(const DecimalForm& form) {
     const auto exponent = form.exponent;
     if (form.digits.size() <= kFastPathDigits && exponent >= -kFastPathPowers && exponent <= kFastPathPowers) {
@@ -132,13 +125,14 @@ long double correctlyRounded(const DecimalForm& form) {
         return exponent >= 0 ? value * kExactPowersOfTen[static_cast<std::size_t>(exponent)]
                              : value / kExactPowersOfTen[static_cast<std::size_t>(-exponent)];
     }
-    // Written without a radix character, so no locale's separator can matter.
+    // Written without a radix character, so no locale's separator can matter:
+    // the C library's own reader rounds it correctly to the extended format.
     std::string normalised = form.digits;
     normalised.push_back('e');
     std::array<char, 24> exponentText{};
     const auto written = std::to_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
     normalised.append(exponentText.data(), written.ptr);
-    return strtold_l(normalised.c_str(), nullptr, cLocale());
+    return std::strtold(normalised.c_str(), nullptr);
 }
 
 }  // namespace

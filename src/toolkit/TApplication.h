@@ -3,12 +3,13 @@
 // one place where a failure that leaves an event handler is caught and shown.
 
 #include <QApplication>
-#include <QFont>
 #include <QTranslator>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "toolkit/form_text_font.h"
 
 class TForm;
 
@@ -18,7 +19,7 @@ public:
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
-    const std::string& Title() const { return title_; }
+    const std::string& Title() const;
     void SetTitle(std::string title);
 
     // Creates a form; the first one created is the main form. A form with a
@@ -45,31 +46,10 @@ public:
 
     bool notify(QObject* receiver, QEvent* event) override;
 
-    // Qt lays out each field's empty text in the application's default font
-    // before the field takes its own, so making the first field would load a
-    // font that nothing on screen uses. While a form's or a page's controls
-    // are made, the default is the font the forms draw their text in;
-    // afterwards it is Qt's again, for the message boxes.
-    class FormTextFontAsDefault {
-    public:
-        FormTextFontAsDefault();
-        ~FormTextFontAsDefault();
-        FormTextFontAsDefault(const FormTextFontAsDefault&) = delete;
-        FormTextFontAsDefault& operator=(const FormTextFontAsDefault&) = delete;
-
-    private:
-        QFont saved_;
-    };
-
-protected:
-    bool event(QEvent* event) override;
-
 private:
     void adopt(TForm* form);
-    void reportCurrentException();
 
     QTranslator qtTexts_;
-    std::string title_;
     TForm* mainForm_ = nullptr;
     std::vector<std::unique_ptr<TForm>> forms_;
 };

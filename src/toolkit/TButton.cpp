@@ -2,13 +2,13 @@
 
 #include <QKeyEvent>
 
-#include "toolkit/TApplication.h"
+#include "toolkit/failure_report.h"
 
 TButton::TButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
     setDefault(false);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (OnClick) Application->HandleEvent(OnClick);
+        if (OnClick) HandleEvent(OnClick);
     });
 }
 

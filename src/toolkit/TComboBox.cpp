@@ -13,8 +13,8 @@
 #include <QStyledItemDelegate>
 #include <limits>
 
-#include "toolkit/TApplication.h"
 #include "toolkit/TEdit.h"
+#include "toolkit/failure_report.h"
 
 namespace {
 
@@ -256,7 +256,7 @@ bool TComboBox::event(QEvent* event) {
 
 void TComboBox::change() {
     rememberChoice();
-    if (OnChange) Application->HandleEvent(OnChange);
+    if (OnChange) HandleEvent(OnChange);
 }
 
 // An entry picked from the open list, by the arrow keys or by the wheel.

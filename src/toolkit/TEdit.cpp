@@ -11,7 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 
-#include "toolkit/TApplication.h"
+#include "toolkit/failure_report.h"
 #include "toolkit/typed_character.h"
 
 namespace {
@@ -66,7 +66,7 @@ bool TEdit::letThrough(unsigned char typed) {
     if (!OnKeyPress) return true;
     unsigned char key = typed;
     bool handled = false;
-    Application->HandleEvent([&] {
+    HandleEvent([&] {
         OnKeyPress(*this, key);
         handled = true;
     });

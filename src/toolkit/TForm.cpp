@@ -11,7 +11,7 @@
 #include "desktop/placement.h"
 #include "desktop/title_bar.h"
 #include "desktop/window_roles.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/failure_report.h"
 
 TForm::TForm(QWidget* parent)
     : QWidget(parent, WindowSystemFlags(Qt::Window | kCaptionAndClose | Qt::WindowMinimizeButtonHint)) {
@@ -32,7 +32,7 @@ void TForm::SetOnHelp(std::function<void()> handler) {
     // Only while this window is the active one: not in another window, not under a modal box.
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this, nullptr, nullptr, Qt::WindowShortcut);
     help->setAutoRepeat(false);
-    connect(help, &QShortcut::activated, this, [handler = std::move(handler)] { Application->HandleEvent(handler); });
+    connect(help, &QShortcut::activated, this, [handler = std::move(handler)] { HandleEvent(handler); });
 }
 
 void TForm::ShowModal() {

@@ -7,8 +7,8 @@
 #include <functional>
 #include <map>
 
-#include "toolkit/TApplication.h"
 #include "toolkit/design_density.h"
+#include "toolkit/form_text_font.h"
 
 // A click on a tab gives the tab row the focus. Taken before the page changes,
 // so that the focus does not first move on to the new page's first tab stop,
@@ -57,7 +57,7 @@ private:
         if (pending == builders_.end()) return;
         const std::function<void()> builder = std::move(pending->second);
         builders_.erase(pending);
-        const TApplication::FormTextFontAsDefault laidOutInFormFont;
+        const FormTextFontAsDefault laidOutInFormFont;
         builder();
     }
 

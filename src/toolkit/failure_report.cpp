@@ -1,6 +1,9 @@
 #include "toolkit/failure_report.h"
 
-#include "toolkit/TApplication.h"
+#include <exception>
+
+#include "numtext/failures.h"
+#include "toolkit/application_title.h"
 #include "toolkit/dialogs.h"
 
 namespace {
@@ -16,5 +19,24 @@ std::string WithFullStop(std::string text) {
 
 void ShowFailure(const std::string& text) {
     // Owned by no window, so the box is modal to the whole application.
-    MessageBox(nullptr, WithFullStop(text), Application->Title(), kErrorIcon);
+    MessageBox(nullptr, WithFullStop(text), ApplicationTitle(), kErrorIcon);
+}
+
+void HandleEvent(const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (...) {
+        ReportCurrentException();
+    }
+}
+
+void ReportCurrentException() {
+    try {
+        throw;
+    } catch (const EAbort&) {
+    } catch (const std::exception& failure) {
+        ShowFailure(failure.what());
+    } catch (...) {
+        ShowFailure("Unknown failure");
+    }
 }

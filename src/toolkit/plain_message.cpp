@@ -12,7 +12,7 @@
 
 #include "desktop/placement.h"
 #include "desktop/title_bar.h"
-#include "toolkit/TApplication.h"
+#include "toolkit/application_title.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ QRect screenArea() {
 
 PlainMessage::PlainMessage(const QString& text, QWidget* parent)
     : QDialog(parent), label_(new QLabel(this)), ok_(new QPushButton(QStringLiteral("OK"), this)) {
-    setWindowTitle(QString::fromStdString(Application ? Application->Title() : std::string()));
+    setWindowTitle(QString::fromStdString(ApplicationTitle()));
     setWindowModality(Qt::ApplicationModal);
 
     label_->setTextFormat(Qt::PlainText);

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 #include <string>
 
-#include "locale_environment.h"
 #include "numtext/numtext.h"
 #include "separator_guard.h"
 
@@ -140,9 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ByteSweepCase{"strands, caret inside", kStrands, "42", 1, 0, kDigitList + kBackspaceList},
                     ByteSweepCase{"digits", kDigits, "7", 1, 0, kDigitList + kBackspaceList}));
 
-// In a locale whose separator is ",", taken from the environment as the
-// program takes it: the decimal point is ",", and the "." and "," keys both
-// type it, under the rules "." has elsewhere.
+// With "," as the separator, as regional settings of a "," locale give it:
+// the decimal point is ",", and the "." and "," keys both type it, under the
+// rules "." has elsewhere.
 struct CommaCase {
     const char* name;
     const char* text;
@@ -157,23 +155,9 @@ std::ostream& operator<<(std::ostream& out, const CommaCase& c) {
                << " typed=" << int(c.typed);
 }
 
-class CommaLocale : public numtext_test::LocaleEnvironment {
-protected:
-    void SetUp() override {
-        LocaleEnvironment::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        setenv("LC_NUMERIC", numtext_test::kCommaLocale, 1);
-        unsetenv("LC_ALL");
-        separator_.emplace(numtext::separatorFromEnvironment());
-        ASSERT_EQ(numtext::decimalSeparator(), ',');
-    }
-    void TearDown() override {
-        separator_.reset();
-        LocaleEnvironment::TearDown();
-    }
-
+class CommaLocale : public testing::Test {
 private:
-    std::optional<numtext_test::SeparatorGuard> separator_;
+    numtext_test::SeparatorGuard separator_{','};
 };
 
 class CommaLocaleDecimalFilter : public CommaLocale, public testing::WithParamInterface<CommaCase> {};

@@ -3,10 +3,9 @@
 // plain C form.
 
 #include <gtest/gtest.h>
-#include <locale.h>
-#include <stdlib.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <string>
 
@@ -20,7 +19,7 @@ using numtext_test::SeparatorGuard;
 
 struct Texts {
     std::string ours;   // as a user or a page may hold it
-    std::string cForm;  // the same number for strtold_l in the C locale
+    std::string cForm;  // the same number for strtold in the C locale, which the test never leaves
 };
 
 struct Shape {
@@ -75,13 +74,11 @@ class DecimalAgainstLibrary : public testing::TestWithParam<Shape> {};
 TEST_P(DecimalAgainstLibrary, SameBitsOrBothOutOfRange) {
     const Shape& shape = GetParam();
     const SeparatorGuard separator(shape.separator);
-    const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    ASSERT_NE(cLocale, static_cast<locale_t>(nullptr));
     std::mt19937_64 random(20240611);
     int failures = 0;
     for (int i = 0; i < shape.cases && failures < 10; ++i) {
         const Texts texts = randomText(random, shape);
-        const long double expected = strtold_l(texts.cForm.c_str(), nullptr, cLocale);
+        const long double expected = std::strtold(texts.cForm.c_str(), nullptr);
         if (std::isinf(expected)) {
             EXPECT_THROW(numtext::readDecimal(texts.ours), EConvertError) << texts.ours;
             continue;
@@ -100,7 +97,6 @@ TEST_P(DecimalAgainstLibrary, SameBitsOrBothOutOfRange) {
             ++failures;
         }
     }
-    freelocale(cLocale);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, DecimalAgainstLibrary,

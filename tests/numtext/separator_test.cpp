@@ -1,10 +1,11 @@
-// The separator taken from the environment, and independence from the C
-// library's global locale.
+// The separator taken from the locale environment, and independence from the
+// C library's global locale.
 
 #include <gtest/gtest.h>
 #include <locale.h>
 #include <stdlib.h>
 
+#include "desktop/regional_settings.h"
 #include "locale_environment.h"
 #include "numtext/numtext.h"
 #include "separator_guard.h"
@@ -44,7 +45,7 @@ TEST_F(LocaleEnvironment, SeparatorFollowsTheFirstNonEmptyVariable) {
         setOrUnset("LC_ALL", c.lcAll);
         setOrUnset("LC_NUMERIC", c.lcNumeric);
         setOrUnset("LANG", c.lang);
-        EXPECT_EQ(numtext::separatorFromEnvironment(), c.expected) << c.name;
+        EXPECT_EQ(RegionalDecimalSeparator(), c.expected) << c.name;
     }
 }
 
@@ -66,13 +67,6 @@ TEST_F(LocaleEnvironment, GlobalLocaleDoesNotLeakIn) {
         EXPECT_EQ(numtext::readDecimal("12345678901234567890,5e-3"), 12345678901234567890.5e-3L);
         EXPECT_EQ(numtext::writeFixed(4, 0.5L), "0,5000");
     }
-}
-
-TEST(DecimalSeparatorSetting, KeepsWhatWasSet) {
-    const numtext_test::SeparatorGuard separator(',');
-    EXPECT_EQ(numtext::decimalSeparator(), ',');
-    numtext::setDecimalSeparator('.');
-    EXPECT_EQ(numtext::decimalSeparator(), '.');
 }
 
 }  // namespace

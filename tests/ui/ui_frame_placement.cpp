@@ -1,6 +1,7 @@
 // Where a window's frame goes on its screen: centred where it fits, from the
 // area's edge along a side where it does not, never before the area's start.
 
+#include <QMargins>
 #include <QRect>
 #include <QTest>
 
@@ -36,6 +37,31 @@ private slots:
         QFETCH(QRect, area);
         QFETCH(QSize, framed);
         QTEST(FramePlacement(area, framed), "corner");
+    }
+
+    // The window's inside stands inside its frame: the frame's left and top
+    // edges before it, the whole frame counted in the centring.
+    void insideOfThePlacedFrame_data() {
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QRect>("inside");
+        const QSize main(487, 317);
+        // clang-format off
+        QTest::newRow("no frame known") << QRect(0, 0, 1280, 1024) << QMargins() << QRect(QPoint(396, 353), main);
+        QTest::newRow("openbox's frame") << QRect(0, 0, 1280, 1024) << QMargins(1, 20, 1, 1)
+                                         << QRect(QPoint(396, 363), main);
+        QTest::newRow("uneven sides") << QRect(0, 0, 1280, 800) << QMargins(8, 31, 2, 3)
+                                      << QRect(QPoint(399, 255), main);
+        QTest::newRow("work area after a taskbar on the left") << QRect(60, 0, 1220, 800) << QMargins(3, 26, 3, 3)
+                                                               << QRect(QPoint(426, 253), main);
+        QTest::newRow("too large: the frame at the area's corner") << QRect(10, 20, 400, 300) << QMargins(3, 26, 3, 3)
+                                                                   << QRect(QPoint(13, 46), main);
+        // clang-format on
+    }
+    void insideOfThePlacedFrame() {
+        QFETCH(QRect, area);
+        QFETCH(QMargins, frame);
+        QTEST(PlacedInside(area, QSize(487, 317), frame), "inside");
     }
 };
 

@@ -1,7 +1,5 @@
 #include "desktop/placement.h"
 
-#include <algorithm>
-
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -21,15 +19,8 @@ const QString kFrameWatch = QStringLiteral("frame watch");
 constexpr int kLookAgainMs = 10;
 constexpr int kLooksAtMost = 30;
 
-QRect screenArea(const QWidget* window) {
-    QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect();
-}
-
-// The window's inside, placed so that the window with its frame stands as FramePlacement puts it.
 QRect placed(const QWidget* window, const QMargins& frame) {
-    const QPoint frameCorner = FramePlacement(screenArea(window), window->size().grownBy(frame));
-    return {frameCorner + QPoint(frame.left(), frame.top()), window->size()};
+    return PlacedInside(WorkArea(window), window->size(), frame);
 }
 
 // Watches a window as it is mapped until it stands centred with its frame.
@@ -80,13 +71,8 @@ private:
 
 }  // namespace
 
-QPoint FramePlacement(const QRect& area, const QSize& framed) {
-    const auto place = [](int start, int room, int size) { return start + std::max(0, (room - size) / 2); };
-    return {place(area.left(), area.width(), framed.width()), place(area.top(), area.height(), framed.height())};
-}
-
 void CentreOnScreen(QWidget* window) {
-    if (screenArea(window).isEmpty()) return;
+    if (WorkArea(window).isEmpty()) return;
     window->winId();  // the window manager is asked about a window it can name
     const std::optional<QMargins> frame = AskFrameExtents(window);
     window->setGeometry(placed(window, frame.value_or(QMargins())));

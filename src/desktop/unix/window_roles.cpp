@@ -9,8 +9,6 @@
 
 #include "desktop/title_bar.h"
 #include "desktop/wayland/wayland_client.h"
-#include "toolkit/TApplication.h"
-#include "toolkit/TForm.h"
 
 namespace {
 
@@ -66,15 +64,11 @@ private:
 
 }  // namespace
 
-void TakeWindowRole(QWidget* window) {
+void TakePlatformWindowRole(QWidget* window) {
     AddTitleBar(window);
     window->winId();  // its window exists from here on
     QWindow* handle = window->windowHandle();
     auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);
     if (!refusal) refusal = new MaximiseRefusal(window);
     refusal->watch(handle);
-
-    TForm* mainForm = Application ? Application->MainForm() : nullptr;
-    if (!mainForm || window == mainForm || !mainForm->isVisible()) return;
-    handle->setTransientParent(mainForm->windowHandle());
 }
