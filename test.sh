@@ -28,7 +28,10 @@ trap 'stage_summary' EXIT
 werror=-DQUENLOR_WERROR=ON
 # Line tables are all that a failing test's stack trace needs; full debug
 # information takes some 40 % longer to build and link in the sanitized tree.
+# There -O1 is enough (the level the sanitizers' authors advise), and takes a
+# third less time to compile than -O2.
 line_tables="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+sanitized_flags="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
 # run_tests <tree> [ctest arguments...]
 run_tests() {
   local tree=$1
@@ -40,7 +43,7 @@ stage "dependencies" "$top/scripts/deps.sh" --test
 stage "format check" "$top/scripts/check_format.sh"
 stage "sanitized tree (build-sanitized): window and unit tests" \
   "$top/scripts/build.sh" --target ui_tests --target unit_tests "$top/build-sanitized" \
-  -DBUILD_TESTING=ON "$werror" "$line_tables" -DQUENLOR_SANITIZE_ALL=ON
+  -DBUILD_TESTING=ON "$werror" "$sanitized_flags" -DQUENLOR_SANITIZE_ALL=ON
 stage "normal tree (build): everything" "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON "$werror" "$line_tables"
 # As a distributor builds it; the optimiser warns where the other builds do
 # not. The program itself is built so by the package test, which also fails

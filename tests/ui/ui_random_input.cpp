@@ -5,13 +5,15 @@
 // the SG3525 page's plain message. Afterwards every page still computes its
 // worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
 // QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many pastes
-// per page). The pastes and the keystrokes each draw from their own stream of
-// the seed, so that either replays alone (run with its function's name).
+// per page). The keystrokes and each page's pastes draw from streams of their
+// own, so that each replays alone: the keystrokes by their function's name,
+// the pastes of every n-th page from the i-th on by QUENLOR_RANDOM_PAGES=i/n.
 
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -49,6 +51,13 @@ std::uint64_t seed() {
 int keystrokes() {
     const char* given = std::getenv("QUENLOR_RANDOM_KEYSTROKES");
     return given && *given ? std::atoi(given) : kDefaultKeystrokes;
+}
+
+// Whether this run pastes into the page at this place among those that take pastes.
+bool pastesInto(int place) {
+    int first = 0, every = 1;
+    if (const char* given = std::getenv("QUENLOR_RANDOM_PAGES")) std::sscanf(given, "%d/%d", &first, &every);
+    return every > 0 && place % every == first;
 }
 
 class Random {
@@ -377,9 +386,10 @@ private slots:
     }
 
     void randomPastes() {
-        random_ = Random(seed());
+        int place = 0;
         for (const Page& page : pages_) {
-            if (page.inputs.isEmpty()) continue;
+            if (page.inputs.isEmpty() || !pastesInto(place++)) continue;
+            random_ = Random(seed() + 1 + std::uint64_t(place));
             ShowPage(page.sheet);
             for (int step = 0; step < keystrokes() / kKeystrokesPerPaste; ++step) {
                 QWidget* input = random_.pick(page.inputs);
@@ -408,7 +418,7 @@ private slots:
     }
 
     void randomKeystrokes() {
-        random_ = Random(seed() + 1);
+        random_ = Random(seed());
         for (int step = 0; step < keystrokes(); ++step) {
             if (step % kKeystrokesPerPage == 0) {
                 if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
