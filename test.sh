@@ -64,3 +64,10 @@ sanitized_tests() {
 stage "tests in build-sanitized: window and unit tests under ASan and UBSan" sanitized_tests
 stage "tests in build-release: unit tests" run_tests "$top/build-release" -L '^unit$'
 stage "tests in build: all tests" run_tests "$top/build"
+
+# The Windows build: cross-built, packed into its zip and installer, and
+# tested under wine against the Linux build above. Qt for Windows comes from
+# a cache built once per machine (scripts/windows_cache.sh).
+stage "Windows tree (build-windows): program, unit tests, zip and installer" \
+  "$top/scripts/windows.sh" "$werror" "-DQUENLOR_LINUX_PROGRAM=$top/build/src/quenlor"
+stage "tests in build-windows: under wine" run_tests "$top/build-windows"

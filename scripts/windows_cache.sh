@@ -70,6 +70,8 @@ if [[ -f $prefix/.complete ]]; then
   exit 0
 fi
 
+# With the lock held no other build runs: what a failed one left (its log) goes.
+rm -rf "$cache"/.build-*
 work=$(mktemp -d "$cache/.build-$key.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 stage=$work/stage$prefix
