@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds Quenlor and runs every test through CTest: first the windows' tests
-# in a tree built with ASan and UBSan, then all tests (the pure core's
-# sanitized twins among them) in the normal tree, then the unit tests of a
-# Release tree. The program alone is also built as on a system without the
-# test libraries, and packaged. Our own code builds with warnings as errors here.
+# Builds Quenlor and runs every test through CTest, in stages that each print
+# a heading and the time they took:
+#   - a tree built with ASan and UBSan, for the window tests and the core's
+#     tests (these also look for leaks);
+#   - the normal tree, with everything, for all tests;
+#   - a Release tree, for the unit tests at full optimisation (and the
+#     picture program, which must build so too);
+#   - the package test, which builds the program as a distributor does (without
+#     the test libraries), twice, and checks the package.
+# Each tree builds only what its tests run. Our own code builds with warnings
+# as errors here.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 # The caller's locale is not the tests': expected texts are written with a "."
@@ -15,31 +21,53 @@ unset LANGUAGE
 # Nor are the caller's Qt settings (scale, theme, input method, platform):
 # each test asks for what it tests.
 unset "${!QT_@}"
-"$top/scripts/deps.sh" --test
-"$top/scripts/check_format.sh"
-"$top/scripts/build.sh" "$top/build-sanitized" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZE_ALL=ON
-"$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON -DQUENLOR_WERROR=ON
-# As a distributor builds it; the optimiser warns where the other builds do not.
-"$top/scripts/build.sh" "$top/build-release" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON \
-  -DQUENLOR_WERROR=ON -DQUENLOR_SANITIZED_TESTS=OFF
-"$top/scripts/build.sh" --target quenlor "$top/build-program" -DBUILD_TESTING=OFF -DQUENLOR_WERROR=ON \
-  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-# The package is made twice from Release trees of its own; the tree without
-# tests and the full tree must install the same files.
-"$top/tests/packaging/package_test.sh" "$top/build-program" "$top/build"
+# shellcheck source=scripts/stage.sh
+source "$top/scripts/stage.sh"
+trap 'stage_summary' EXIT
 
-# Leaks are not checked here: the system's font and window libraries keep caches on purpose.
-(cd "$top/build-sanitized" &&
-  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --output-on-failure --parallel "$(nproc)" -L ui)
+werror=-DQUENLOR_WERROR=ON
+# Line tables are all that a failing test's stack trace needs; full debug
+# information takes some 40 % longer to build and link in the sanitized tree.
+# There -O1 is enough (the level the sanitizers' authors advise), and takes a
+# third less time to compile than -O2.
+line_tables="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+sanitized_flags="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+# run_tests <tree> [ctest arguments...]
+run_tests() {
+  local tree=$1
+  shift
+  cd "$tree" && ctest --output-on-failure --parallel "$(nproc)" "$@"
+}
 
-(cd "$top/build-release" && ctest --output-on-failure --parallel "$(nproc)" -L unit)
+stage "dependencies" "$top/scripts/deps.sh" --test
+stage "format check" "$top/scripts/check_format.sh"
+stage "sanitized tree (build-sanitized): window and unit tests" \
+  "$top/scripts/build.sh" --target ui_tests --target unit_tests "$top/build-sanitized" \
+  -DBUILD_TESTING=ON "$werror" "$sanitized_flags" -DQUENLOR_SANITIZE_ALL=ON
+stage "normal tree (build): everything" "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON "$werror" "$line_tables"
+# As a distributor builds it; the optimiser warns where the other builds do
+# not. The program itself is built so by the package test, which also fails
+# on a warning; the picture program is built here only.
+stage "Release tree (build-release): unit tests, picture program" \
+  "$top/scripts/build.sh" --target unit_tests --target draw_pictures "$top/build-release" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$werror"
+# The package is made twice, as the README says (so without the test
+# libraries); a tree with the tests must install the same files.
+stage "package test" "$top/tests/packaging/package_test.sh" "$top/build"
 
-cd "$top/build"
-ctest --output-on-failure --parallel "$(nproc)"
+# Leaks are not checked in the window tests: the system's font and window
+# libraries keep caches on purpose. The core's tests set their own options.
+sanitized_tests() {
+  export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  run_tests "$top/build-sanitized" -L '^(ui|unit)$'
+}
+stage "tests in build-sanitized: window and unit tests under ASan and UBSan" sanitized_tests
+stage "tests in build-release: unit tests" run_tests "$top/build-release" -L '^unit$'
+stage "tests in build: all tests" run_tests "$top/build"
 
 # The Windows build: cross-built, packed into its zip and installer, and
 # tested under wine against the Linux build above. Qt for Windows comes from
 # a cache built once per machine (scripts/windows_cache.sh).
-"$top/scripts/windows.sh" -DQUENLOR_WERROR=ON "-DQUENLOR_LINUX_PROGRAM=$top/build/src/quenlor"
-(cd "$top/build-windows" && ctest --output-on-failure --parallel "$(nproc)")
+stage "Windows tree (build-windows): program, unit tests, zip and installer" \
+  "$top/scripts/windows.sh" "$werror" "-DQUENLOR_LINUX_PROGRAM=$top/build/src/quenlor"
+stage "tests in build-windows: under wine" run_tests "$top/build-windows"

@@ -10,6 +10,11 @@ if(NOT TARGET quenlor)
 endif()
 find_package(Qt6 REQUIRED COMPONENTS Core)
 
+# Folders made on the way are 0755 whatever the umask of whoever installs
+# (files and the program have fixed modes already: 0644 and 0755).
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
 install(TARGETS quenlor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/res/quenlor.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -53,6 +58,9 @@ set(CPACK_STRIP_FILES ON)
 # The package's file times and its archives' times: the last commit's.
 configure_file(${PROJECT_SOURCE_DIR}/cmake/CPackTime.cmake.in ${PROJECT_BINARY_DIR}/CPackTime.cmake @ONLY)
 set(CPACK_PROJECT_CONFIG_FILE ${PROJECT_BINARY_DIR}/CPackTime.cmake)
+# CPack's own archives take their modes from the disk, and its Installed-Size
+# counts the folders' sizes on disk: dpkg-deb makes the package again.
+set(CPACK_POST_BUILD_SCRIPTS ${PROJECT_SOURCE_DIR}/cmake/deb_rebuild.cmake)
 set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")

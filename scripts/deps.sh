@@ -24,7 +24,7 @@ case "${1:-}" in
       "${package_tools[@]}"
       libgtest-dev libbenchmark-dev
       xvfb x11-utils xdotool imagemagick libx11-dev libxdamage-dev locales openbox xclip
-      desktop-file-utils appstream lintian man-db clang-format
+      desktop-file-utils appstream lintian man-db clang-format jq
       at-spi2-core python3-pyatspi dbus-daemon
       qt6-gtk-platformtheme
       weston qt6-wayland xwayland

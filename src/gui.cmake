@@ -30,6 +30,7 @@ target_include_directories(toolkit PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(toolkit PUBLIC Qt6::Widgets Qt6::Gui Qt6::Core numtext PRIVATE desktop pictures)
 set_target_properties(toolkit PROPERTIES AUTOMOC ON)
 quenlor_warnings(toolkit)
+target_precompile_headers(toolkit PRIVATE ${QUENLOR_QT_HEADERS})
 
 add_library(quenlor_ui STATIC
   Unit1.h Unit1.cpp
@@ -98,6 +99,7 @@ qt_add_resources(quenlor_ui quenlor_drawings
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band.bmp
     ${PROJECT_SOURCE_DIR}/res/pictures/resistor_five_band@2x.bmp)
 quenlor_warnings(quenlor_ui)
+target_precompile_headers(quenlor_ui REUSE_FROM toolkit)
 
 add_executable(quenlor Project1.cpp)
 target_link_libraries(quenlor PRIVATE quenlor_ui)

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice from Release trees as the README does, and
 # checks it as a user and as Debian get it: byte for byte the same from two
-# folders of different names at different times; its control fields; that it
+# folders of different names, at different times, under the umasks 0022 and
+# 0002, on two file systems (the disk and tmpfs); its control fields, modes and
+# size; that it builds without a compiler warning; that it
 # holds exactly the program, its desktop files and its documents, and that
 # `cmake --install` puts the same files in place; lintian finds nothing; the
 # program is hardened and stripped; the manual page, the changelog and the
@@ -32,7 +34,16 @@ expected_files() {
 }
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+second=""  # the second build's folder, on another file system
+cleanup() {
+  if [[ "$second" == "$work/tmpfs" ]]; then
+    umount "$second"
+  elif [[ -n "$second" ]]; then
+    rm -rf "$second"
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
 # shellcheck source=../shell/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 
@@ -45,9 +56,10 @@ same_files() {
   [[ -z "$extra" ]] || fail "$1 has files that do not belong there:"$'\n'"$extra"
 }
 
-# installed_files <build> <root>: installs the build under <root> as the package does.
+# installed_files <build> <root>: installs the build under <root> as the package
+# does, under a umask that would leave the folders it makes group-writable.
 installed_files() {
-  DESTDIR="$2" cmake --install "$1" --prefix /usr >"$work/install.log" 2>&1 ||
+  (umask 0002 && DESTDIR="$2" cmake --install "$1" --prefix /usr) >"$work/install.log" 2>&1 ||
     { cat "$work/install.log" >&2; die "cmake --install $1 failed"; }
   (cd "$2" && find . -mindepth 1 \( -type f -o -type l \) -printf '%P\n')
 }
@@ -58,7 +70,7 @@ control_field() {
 }
 
 for tool in git cmake cpack dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog desktop-file-validate appstreamcli \
-  readelf identify Xvfb timeout lintian man gzip sha256sum xdotool; do
+  readelf identify Xvfb timeout lintian man gzip sha256sum xdotool ar jq stat; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
 done
 expected_files | sort >"$work/expected"
@@ -68,24 +80,44 @@ deb_name=quenlor_${kVersion}_${arch}.deb
 # The time the package must carry: the last commit's, as the build takes it.
 epoch=$(git -C "$top" log -1 --format=%ct 2>/dev/null) || epoch=$(stat -c %Y "$top/CMakeLists.txt")
 
-# make_package <source> <build folder> <output folder> [<time>]: configures,
-# builds and packages as the README says, with SOURCE_DATE_EPOCH only if given.
+# make_package <umask> <source> <build folder> <output folder> [<time>]:
+# configures, builds and packages as the README says, with SOURCE_DATE_EPOCH
+# only if given. Its log is <work>/<build folder's name>.log.
 make_package() {
+  local mask=$1
+  shift
   local log
   log=$work/$(basename "$2").log
   local time=()
   [[ -n "${4:-}" ]] && time=(SOURCE_DATE_EPOCH="$4")
-  { env -u SOURCE_DATE_EPOCH -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${time[@]}" \
+  (umask "$mask" &&
+    env -u SOURCE_DATE_EPOCH -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${time[@]}" \
       cmake -S "$1" -B "$2" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF &&
     cmake --build "$2" --parallel "$(nproc)" &&
-    (cd "$2" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$3"); } >"$log" 2>&1 ||
+    cd "$2" && env -u SOURCE_DATE_EPOCH cpack -G DEB -B "$3") >"$log" 2>&1 ||
     { cat "$log" >&2; die "building the package in $2 failed"; }
   [[ -f "$3/$deb_name" ]] || die "cpack made no $deb_name in $3; it made: $(ls "$3")"
 }
 
+# A new folder on another file system than the first build's: tmpfs against
+# the disk as a rule. Where there is none, root mounts a tmpfs of its own.
+other_file_system_folder() {
+  local first candidate
+  first=$(stat -c %d "$top")
+  for candidate in /dev/shm "${TMPDIR:-/tmp}" /tmp /var/tmp; do
+    [[ -d "$candidate" && -w "$candidate" && "$(stat -c %d "$candidate")" != "$first" ]] || continue
+    mktemp -d "$candidate/quenlor-package.XXXXXX" && return 0
+  done
+  [[ $(id -u) -eq 0 ]] && mkdir -p "$work/tmpfs" &&
+    mount -t tmpfs -o mode=0700 quenlor-package "$work/tmpfs" && echo "$work/tmpfs"
+}
+second=$(other_file_system_folder) ||
+  die "no folder on another file system than $top, and no tmpfs could be mounted (that takes root)"
+
 # The second build from a copy of the sources under other names, its files
-# with new times, so that neither a folder nor a file time can hide.
-copy=$work/copied-sources/quenlor-again
+# with new times, so that neither a folder nor a file time can hide; on the
+# other file system, under another umask.
+copy=$second/copied-sources/quenlor-again
 mkdir -p "$copy"
 if git -C "$top" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   (cd "$top" && git ls-files -z --cached --others --exclude-standard | tar --null -T - -cf -) |
@@ -99,17 +131,28 @@ fi
 
 build=$top/build-package
 package=$work/deb/$deb_name
-make_package "$top" "$build" "$work/deb"
+again=$second/deb-again/$deb_name
+echo "== building the package in $build (umask 0022, $(stat -f -c %T "$top"))"
+make_package 0022 "$top" "$build" "$work/deb"
 sleep 1  # a second later at least, so that a build time shows
-make_package "$copy" "$work/second/package-tree" "$work/deb-again" "$copy_time"
+echo "== building it again in $second (umask 0002, $(stat -f -c %T "$second"))"
+make_package 0002 "$copy" "$second/package-tree" "$(dirname "$again")" "$copy_time"
+
+# A distributor's compiler at full optimisation and with the hardening flags
+# warns where the test command's trees do not.
+warnings=$(grep -E ': warning: ' "$work/$(basename "$build").log")
+[[ -z "$warnings" ]] || fail "building the package as the README says gives compiler warnings:"$'\n'"$warnings"
 
 echo "== reproducible"
-sha256sum "$package" "$work/deb-again/$deb_name"
-if ! cmp "$package" "$work/deb-again/$deb_name"; then
+sha256sum "$package" "$again"
+if ! cmp "$package" "$again"; then
   dpkg-deb -x "$package" "$work/first-files"
-  dpkg-deb -x "$work/deb-again/$deb_name" "$work/second-files"
-  fail "two builds of the same sources give different packages; files that differ:"$'\n'"$(
-    diff -rq "$work/first-files" "$work/second-files")"
+  dpkg-deb -x "$again" "$work/second-files"
+  fail "two builds of the same sources give different packages; what differs:"$'\n'"$(
+    diff -rq "$work/first-files" "$work/second-files"
+    diff <(dpkg-deb -I "$package") <(dpkg-deb -I "$again")
+    diff <(dpkg-deb -c "$package") <(dpkg-deb -c "$again")
+    diff <(ar tv "$package") <(ar tv "$again"))"
 fi
 
 echo "== $(basename "$package")"
@@ -146,9 +189,32 @@ recommends=$(control_field Recommends)
 dpkg-deb -c "$package" | tee "$work/contents"
 awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' "$work/contents" >"$work/packaged"
 same_files "the package" "$work/packaged"
-grep -q '^-rwxr-xr-x .* \./usr/bin/quenlor$' "$work/contents" || fail "the packaged program is not mode 0755"
 unpacked=$work/unpacked
 dpkg-deb -x "$package" "$unpacked"
+
+echo "== modes, owners and size"
+# modes_and_size <package> <build>: Debian's modes, 0755 for folders and the
+# program and 0644 for the rest, all root's, in the files, the control
+# archive and the package's own members; Installed-Size as dpkg-gencontrol
+# counts it: each file and link rounded up to whole KiB, 1 KiB for each folder.
+modes_and_size() {
+  local wrong files size
+  wrong=$(dpkg-deb -c "$1" | awk '{ want = ($1 ~ /^d/ || $6 == "./usr/bin/quenlor") ? "rwxr-xr-x" : "rw-r--r--"
+                                   if (substr($1, 2) != want || $2 != "root/root") print }')
+  [[ -z "$wrong" ]] || fail "the package from $2 holds files of other modes or owners:"$'\n'"$wrong"
+  wrong=$(dpkg-deb --ctrl-tarfile "$1" | tar -tv | awk '$1 !~ /^(drwxr-xr-x|-rw-r--r--)$/ || $2 != "root/root"')
+  [[ -z "$wrong" ]] || fail "the package from $2 has a control archive of other modes or owners:"$'\n'"$wrong"
+  wrong=$(ar tv "$1" | grep -v '^rw-r--r-- 0/0 ')
+  [[ -z "$wrong" ]] || fail "the package from $2 has members of other modes or owners than 0644 root:"$'\n'"$wrong"
+  files=$work/size-files
+  rm -rf "$files" && dpkg-deb -x "$1" "$files"
+  size=$(find "$files" -printf '%y %s\n' |
+    awk '{ kib += ($1 == "f" || $1 == "l") ? int(($2 + 1023) / 1024) : 1 } END { print kib }')
+  [[ "$(dpkg-deb -f "$1" Installed-Size)" == "$size" ]] ||
+    fail "the package from $2 gives Installed-Size $(dpkg-deb -f "$1" Installed-Size), but its files come to $size KiB"
+}
+modes_and_size "$package" "$build"
+modes_and_size "$again" "$second/package-tree"
 
 echo "== times and traces of the build"
 want_time=$(TZ=UTC date -d "@$epoch" '+%F %T')
@@ -190,16 +256,23 @@ for section in .symtab .debug_info .comment '.note '; do
 done
 
 # release_flags <name> [<variable>=<value>...] [-- <cmake option>...]: the
-# hardening flags a Release tree of these sources gives the program.
+# hardening flags a Release tree of these sources gives the program, as
+# CMake's file API reports them to any generator's user.
 release_flags() {
-  local folder=$work/flags-$1 settings=() options=()
+  local folder=$work/flags-$1 settings=() options=() reply target
   shift
   while (($#)) && [[ "$1" != -- ]]; do settings+=("$1"); shift; done
   (($#)) && shift && options=("$@")
+  mkdir -p "$folder/.cmake/api/v1/query"
+  touch "$folder/.cmake/api/v1/query/codemodel-v2"
   env -u CXXFLAGS -u CPPFLAGS -u LDFLAGS "${settings[@]}" cmake -S "$top" -B "$folder" \
     -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF "${options[@]}" >"$folder.log" 2>&1 ||
     { cat "$folder.log" >&2; die "configuring $folder failed"; }
-  cat "$folder/src/CMakeFiles/quenlor.dir/flags.make" "$folder/src/CMakeFiles/quenlor.dir/link.txt" |
+  reply=$folder/.cmake/api/v1/reply
+  target=$reply/$(jq -r '.configurations[0].targets[] | select(.name == "quenlor") | .jsonFile' \
+    "$reply"/codemodel-v2-*.json)
+  jq -r '(.compileGroups[]?.compileCommandFragments[]?.fragment),
+         (.link.commandFragments[]? | select(.role == "flags") | .fragment)' "$target" |
     grep -oE -- '-(fstack-protector[^ ]*|D_FORTIFY_SOURCE=[0-9]|Wl,-z,[a-z]+|pie|Wformat[^ ]*|Werror=format-security)' |
     sort -u
 }
@@ -246,6 +319,8 @@ changelog_version=$(dpkg-parsechangelog -l "$work/changelog" -SVersion 2>&1)
 root=$work/root
 installed_files "$build" "$root" >"$work/installed"
 same_files "DESTDIR=<root> cmake --install $build --prefix /usr" "$work/installed"
+wrong=$(find "$root" -mindepth 1 -type d ! -perm 0755 -printf '%m %P\n')
+[[ -z "$wrong" ]] || fail "cmake --install under umask 0002 makes folders of other modes than 0755:"$'\n'"$wrong"
 for other in "${other_builds[@]}"; do
   installed_files "$other" "$work/other-root" >"$work/other-installed"
   same_files "DESTDIR=<root> cmake --install $other --prefix /usr" "$work/other-installed"

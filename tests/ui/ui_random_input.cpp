@@ -3,12 +3,17 @@
 // its prompts, the failure report with a conversion failure that quotes a
 // text as it stands or a floating-point failure its arithmetic can raise, and
 // the SG3525 page's plain message. Afterwards every page still computes its
-// worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run.
+// worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
+// QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many pastes
+// per page). The keystrokes and each page's pastes draw from streams of their
+// own, so that each replays alone: the keystrokes by their function's name,
+// the pastes of every n-th page from the i-th on by QUENLOR_RANDOM_PAGES=i/n.
 
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -21,8 +26,8 @@
 
 namespace {
 
-constexpr int kPastesPerPage = 10000;
-constexpr int kKeystrokes = 100000;
+constexpr int kDefaultKeystrokes = 100000;
+constexpr int kKeystrokesPerPaste = 10;       // a page takes a tenth as many pastes as there are keystrokes
 constexpr int kKeystrokesPerPage = 1000;      // then another page is brought to the front
 constexpr int kKeystrokesBetweenEvents = 50;  // pending paints and deferred deletes run between
 constexpr int kLongestText = 36;
@@ -41,6 +46,18 @@ const QString kPrintableKeys = [] {
 std::uint64_t seed() {
     const char* given = std::getenv("QUENLOR_RANDOM_SEED");
     return given && *given ? std::strtoull(given, nullptr, 10) : kDefaultSeed;
+}
+
+int keystrokes() {
+    const char* given = std::getenv("QUENLOR_RANDOM_KEYSTROKES");
+    return given && *given ? std::atoi(given) : kDefaultKeystrokes;
+}
+
+// Whether this run pastes into the page at this place among those that take pastes.
+bool pastesInto(int place) {
+    int first = 0, every = 1;
+    if (const char* given = std::getenv("QUENLOR_RANDOM_PAGES")) std::sscanf(given, "%d/%d", &first, &every);
+    return every > 0 && place % every == first;
 }
 
 class Random {
@@ -361,17 +378,20 @@ class RandomInput : public QObject {
 
 private slots:
     void initTestCase() {
-        qInfo("random seed %llu (set QUENLOR_RANDOM_SEED to replay another)", static_cast<unsigned long long>(seed()));
+        qInfo("random seed %llu, %d keystrokes (set QUENLOR_RANDOM_SEED to replay another)",
+              static_cast<unsigned long long>(seed()), keystrokes());
         pages_ = pages();
         clock_.start();
         previousHandler = qInstallMessageHandler(withoutSizeHintNotes);
     }
 
     void randomPastes() {
+        int place = 0;
         for (const Page& page : pages_) {
-            if (page.inputs.isEmpty()) continue;
+            if (page.inputs.isEmpty() || !pastesInto(place++)) continue;
+            random_ = Random(seed() + 1 + std::uint64_t(place));
             ShowPage(page.sheet);
-            for (int step = 0; step < kPastesPerPage; ++step) {
+            for (int step = 0; step < keystrokes() / kKeystrokesPerPaste; ++step) {
                 QWidget* input = random_.pick(page.inputs);
                 const QString text = randomText(random_);
                 // A box quotes the texts as they stand when it shows: each change is looked at on its own.
@@ -398,7 +418,8 @@ private slots:
     }
 
     void randomKeystrokes() {
-        for (int step = 0; step < kKeystrokes; ++step) {
+        random_ = Random(seed());
+        for (int step = 0; step < keystrokes(); ++step) {
             if (step % kKeystrokesPerPage == 0) {
                 if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
                 ShowPage(random_.pick(pages_).sheet);
