@@ -1,9 +1,7 @@
 #include "toolkit/modal_keyboard.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QWidget>
 #include <QWindow>
 
 #include "desktop/window_roles.h"
@@ -19,17 +17,12 @@ bool belongsTo(const QWindow* window, const QWindow* modal) {
 
 void handBack(QWindow* focused) {
     QWindow* modal = QGuiApplication::modalWindow();
-    // Not while the modal window is being shown anew: its going may itself pass the keyboard on.
-    if (!focused || !modal || belongsTo(focused, modal) || !modal->isExposed()) return;
+    if (!focused || !modal || belongsTo(focused, modal)) return;
     // Asked once the click itself has arrived: on Wayland the request names it.
     QMetaObject::invokeMethod(
         modal,
         [modal = QPointer<QWindow>(modal)] {
-            if (modal && modal->isVisible() && modal->isExposed() && QGuiApplication::focusWindow() != modal)
-                BringToFront(modal);
-            // Its new surface is drawn whole, as at its first showing.
-            for (QWidget* widget : QApplication::topLevelWidgets())
-                if (widget->windowHandle() == modal) widget->update();
+            if (modal && modal->isVisible() && QGuiApplication::focusWindow() != modal) BringToFront(modal);
         },
         Qt::QueuedConnection);
 }

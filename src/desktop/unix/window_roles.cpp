@@ -1,7 +1,6 @@
 #include "desktop/window_roles.h"
 
 #include <qpa/qplatformnativeinterface.h>
-#include <qpa/qplatformwindow.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -76,14 +75,8 @@ void TakePlatformWindowRole(QWidget* window) {
 }
 
 void BringToFront(QWindow* window) {
+    // On Wayland the compositor decides, from the last input the program got:
+    // xdg-activation may give the window the keyboard; a client cannot restack.
     window->raise();
-    // A Wayland client cannot restack its windows, and a compositor that gives
-    // a window the keyboard need not raise it (sway does not). Mapped anew, as
-    // the window system sees it, the window stands on top of any compositor's
-    // stack; the program's own record of it, shown and modal, stays as it is.
-    if (OnWayland() && window->handle()) {
-        window->handle()->setVisible(false);
-        window->handle()->setVisible(true);
-    }
     window->requestActivate();
 }
