@@ -73,6 +73,8 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS
 # In a Wayland session Qt needs its Wayland plugin to show the windows there;
 # without it Qt falls back to X11 through XWayland, where there is one.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
+# The package holds a manual page; `man quenlor` needs a reader of it.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS man-db)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION [=[
 Quenlor is a small desktop calculator for people who build power
 electronics such as switching supplies and inverters. One window

@@ -28,6 +28,7 @@ case "${1:-}" in
       at-spi2-core python3-pyatspi dbus-daemon
       qt6-gtk-platformtheme
       weston qt6-wayland xwayland
+      sway grim wtype mutter kwin-wayland
     )
     ;;
   --windows)

@@ -213,11 +213,14 @@ void Tvorlek::applyOutcome(const calc::Outcome& outcome) {
     for (const calc::Write& write : outcome.writes) field(write.field).SetText(write.text);
     if (!outcome.stop) return;
     const calc::Stop& stop = *outcome.stop;
+    // Done as the prompt closes, so that the field is where the focus returns.
+    const auto afterPrompt = [this, &stop] {
+        for (const calc::Write& write : stop.afterPrompt) field(write.field).SetText(write.text);
+        if (!stop.focus.empty()) field(stop.focus).SetFocus();
+    };
     switch (stop.prompt) {
-        case calc::Prompt::Warning: MessageBox(this, stop.text, "消息", 0x30); break;
-        case calc::Prompt::Error: MessageBox(this, stop.text, "错误", 0x10); break;
+        case calc::Prompt::Warning: MessageBox(this, stop.text, "消息", 0x30, afterPrompt); break;
+        case calc::Prompt::Error: MessageBox(this, stop.text, "错误", 0x10, afterPrompt); break;
         case calc::Prompt::PlainMessageThenAbort: ShowMessage(stop.text); Abort();
     }
-    for (const calc::Write& write : stop.afterPrompt) field(write.field).SetText(write.text);
-    if (!stop.focus.empty()) field(stop.focus).SetFocus();
 }

@@ -15,9 +15,11 @@
 #include <benchmark/benchmark.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "child_start.h"
 #include "window_watch.h"
@@ -39,6 +41,15 @@ const char* const kPlatforms[] = {"xcb", "offscreen"};
 // The platform is the benchmark's argument: an index into kPlatforms.
 std::string platformOf(const benchmark::State& state) { return kPlatforms[state.range(0)]; }
 
+// A start that could not be measured fails the whole run, so that CTest sees
+// it; a missing X server only leaves its cases out.
+bool anyStartFailed = false;
+
+void failStart(benchmark::State& state, const std::string& error) {
+    anyStartFailed = true;
+    state.SkipWithError(error.c_str());
+}
+
 // One connection for the whole run; made when the first xcb case needs it.
 WindowWatch* windowWatch() {
     static const std::unique_ptr<WindowWatch> watch =
@@ -53,7 +64,7 @@ bool platformUsable(benchmark::State& state, const std::string& platform) {
         return false;
     }
     if (!windowWatch()->failure().empty()) {
-        state.SkipWithError(windowWatch()->failure().c_str());
+        failStart(state, windowWatch()->failure());
         return false;
     }
     return true;
@@ -64,21 +75,27 @@ StartupSample startOnce(const Variant& variant, const std::string& platform) {
     return startAndWaitForFirstPaint(variant.probe);
 }
 
-// Sums over the iterations of a run; the counters give their means.
-struct Totals {
-    double seconds = 0, viewableSeconds = 0, peakRssMb = 0;
+double median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t half = values.size() / 2;
+    return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+}
+
+// The samples of a run's iterations. Its counters are their medians: on a
+// loaded machine one start held up by another process moves a mean far.
+struct Samples {
+    std::vector<double> milliseconds, viewableMilliseconds, peakRssMb;
 
     void add(const StartupSample& sample) {
-        seconds += sample.seconds;
-        viewableSeconds += sample.viewableSeconds;
-        peakRssMb += sample.peakRssMb;
+        milliseconds.push_back(sample.seconds * 1000.0);
+        viewableMilliseconds.push_back(sample.viewableSeconds * 1000.0);
+        peakRssMb.push_back(sample.peakRssMb);
     }
     void report(benchmark::State& state, const std::string& prefix, const std::string& platform) const {
-        const auto mean = benchmark::Counter::kAvgIterations;
-        state.counters[prefix + "time_ms"] = benchmark::Counter(seconds * 1000.0, mean);
-        if (platform == "xcb")
-            state.counters[prefix + "viewable_ms"] = benchmark::Counter(viewableSeconds * 1000.0, mean);
-        state.counters[prefix + "peak_rss_mb"] = benchmark::Counter(peakRssMb, mean);
+        state.counters[prefix + "time_ms"] = median(milliseconds);
+        if (platform == "xcb") state.counters[prefix + "viewable_ms"] = median(viewableMilliseconds);
+        state.counters[prefix + "peak_rss_mb"] = median(peakRssMb);
     }
 };
 
@@ -86,17 +103,17 @@ void BM_StartupToShownWindow(benchmark::State& state, Variant variant) {
     const std::string platform = platformOf(state);
     if (!platformUsable(state, platform)) return;
     state.SetLabel(platform);
-    Totals totals;
+    Samples samples;
     for (auto _ : state) {
         const StartupSample sample = startOnce(variant, platform);
         if (!sample.ok) {
-            state.SkipWithError(sample.error.c_str());
+            failStart(state, sample.error);
             return;
         }
         state.SetIterationTime(sample.seconds);
-        totals.add(sample);
+        samples.add(sample);
     }
-    totals.report(state, "", platform);
+    samples.report(state, "", platform);
 }
 
 // Alternates the two programs so that drift of the machine hits both alike.
@@ -104,23 +121,26 @@ void BM_StartupQuenlorAgainst(benchmark::State& state, Variant reference) {
     const std::string platform = platformOf(state);
     if (!platformUsable(state, platform)) return;
     state.SetLabel(platform);
-    Totals base, quenlor;
+    Samples base, quenlor;
+    std::vector<double> ratios, extraRssMb;
     for (auto _ : state) {
         const StartupSample first = startOnce(reference, platform);
         const StartupSample second = startOnce(kQuenlor, platform);
         if (!first.ok || !second.ok) {
-            state.SkipWithError((first.ok ? second.error : first.error).c_str());
+            failStart(state, first.ok ? second.error : first.error);
             return;
         }
         state.SetIterationTime(first.seconds + second.seconds);
         base.add(first);
         quenlor.add(second);
+        // Each pair ran side by side, under the same load.
+        ratios.push_back(second.seconds / first.seconds);
+        extraRssMb.push_back(second.peakRssMb - first.peakRssMb);
     }
     base.report(state, "reference_", platform);
     quenlor.report(state, "quenlor_", platform);
-    if (base.seconds > 0) state.counters["time_ratio"] = quenlor.seconds / base.seconds;
-    state.counters["extra_rss_mb"] =
-        benchmark::Counter(quenlor.peakRssMb - base.peakRssMb, benchmark::Counter::kAvgIterations);
+    state.counters["time_ratio"] = median(ratios);
+    state.counters["extra_rss_mb"] = median(extraRssMb);
 }
 
 // How many fonts the programs find decides much of their start-up.
@@ -156,5 +176,5 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("FONTCONFIG_FILE", config != nullptr ? config : "(unset)");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    return 0;
+    return anyStartFailed ? 1 : 0;
 }

@@ -1,6 +1,10 @@
 // Linked into a program's probe build only: when the environment names a pipe,
 // reports the first paint of a top-level window through it and ends the
-// process at once, so a timer outside sees how long start-up took.
+// process at once, so a timer outside sees how long start-up took. The bench
+// asks this only on the offscreen platform: on an X server the paint event
+// comes after the map and the expose, but a window may map long before it
+// paints (one that first needs the fonts in its paint), so there the server
+// itself is watched.
 
 #include <unistd.h>
 #include <QCoreApplication>

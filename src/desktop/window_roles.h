@@ -6,14 +6,19 @@
 // maximised state would break the protocol and lose its connection.
 
 class QWidget;
+class QWindow;
 
 // The window the others stand over; the application names it once.
 void SetMainWindow(QWidget* window);
 
 // Call before the window is shown; each showing may call it again. A window
-// made with WindowSystemFlags (title_bar.h) gets its own title bar here.
+// made with WindowSystemFlags (window_frames.h) gets its own title bar here.
 void TakeWindowRole(QWidget* window);
 
 // Each platform's part of TakeWindowRole, before the window stands over the
 // main window: the window exists in the window system afterwards.
 void TakePlatformWindowRole(QWidget* window);
+
+// Puts a shown window on top of the others and gives it the keyboard, as far
+// as the window system lets a program ask for that.
+void BringToFront(QWindow* window);

@@ -12,9 +12,11 @@
 #include "numtext/numtext.h"
 #include "pictures/picture_file.h"
 #include "toolkit/TForm.h"
+#include "toolkit/accessible_controls.h"
 #include "toolkit/application_title.h"
 #include "toolkit/failure_report.h"
 #include "toolkit/light_palette.h"
+#include "toolkit/modal_keyboard.h"
 
 TApplication* Application = nullptr;
 
@@ -23,6 +25,10 @@ namespace {
 // Qt reads the font configuration as it starts; it must be in place before.
 // Qt also connects to the display then, which is watched from before.
 int& beforeQtStarts(int& argc) {
+    // A window that must be native (an X11 id asked for) leaves its siblings as they are: made
+    // native with it, the main window's controls would be drawn apart from its buffer, and a
+    // compositor that keeps the last buffer would show stale parts of them.
+    QCoreApplication::setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     LoadFontConfiguration();
     WatchDisplayConnection();
     return argc;
@@ -44,10 +50,12 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     TakeUtf8CharacterType();
     Application = this;
     setQuitOnLastWindowClosed(false);
+    KeepKeyboardWithModalWindows(*this);
     // The classic style draws group captions on the frame and sunken fields,
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));
     setPalette(LightPalette());
+    InstallAccessibleControls();
     SubstituteFonts(FormTextFamily());
     loadQtTexts(qtTexts_);
     takeDecimalSeparator();

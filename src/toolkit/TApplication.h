@@ -1,6 +1,7 @@
 #pragma once
 // The application object: title, the forms it owns, the event loop, and the
-// one place where a failure that leaves an event handler is caught and shown.
+// backstop for a failure that leaves Qt's event dispatch (the failure report
+// is where a failure that leaves an event handler is caught and shown).
 
 #include <QApplication>
 #include <QTranslator>

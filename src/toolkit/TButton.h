@@ -1,6 +1,7 @@
 #pragma once
 // A push button; OnClick runs once per press by mouse, Space, or Enter while it
-// has the focus. No button is a default button.
+// has the focus, or by a screen reader's press; the button takes the focus as
+// it is pressed. No button is a default button.
 
 #include <QPushButton>
 #include <functional>

@@ -27,12 +27,16 @@ QKeyEvent withoutText(const QKeyEvent& event) {
                      event.device());
 }
 
-// The text before the first line break (CR or LF); all of it when there is none.
+bool isLineBreak(QChar character) { return character == QLatin1Char('\n') || character == QLatin1Char('\r'); }
+
+// The first line that holds any text, up to its line break (CR or LF): a copy
+// that starts with a line break still pastes its value. Empty when no line holds text.
 QString firstLine(const QString& text) {
-    for (qsizetype at = 0; at < text.size(); ++at) {
-        if (text.at(at) == QLatin1Char('\n') || text.at(at) == QLatin1Char('\r')) return text.left(at);
-    }
-    return text;
+    qsizetype start = 0;
+    while (start < text.size() && isLineBreak(text.at(start))) ++start;
+    qsizetype end = start;
+    while (end < text.size() && !isLineBreak(text.at(end))) ++end;
+    return text.mid(start, end - start);
 }
 
 }  // namespace
@@ -41,7 +45,12 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent) {}
 
 std::string TEdit::Text() const { return text().toStdString(); }
 
-void TEdit::SetText(const std::string& text) { setText(QString::fromStdString(text)); }
+// A text the program writes is shown from its first character, with the caret
+// before it: a result wider than its field then reads as its start, not its end.
+void TEdit::SetText(const std::string& text) {
+    setText(QString::fromStdString(text));
+    setCursorPosition(0);
+}
 
 int TEdit::SelStart() const { return hasSelectedText() ? selectionStart() : cursorPosition(); }
 
@@ -214,7 +223,7 @@ void TEdit::mouseReleaseEvent(QMouseEvent* event) {
     QLineEdit::mouseReleaseEvent(event);
 }
 
-// A dropped text is pasted too, and cut at its first line break as well.
+// A dropped text is pasted too, and cut to its first line that holds text as well.
 void TEdit::dropEvent(QDropEvent* event) {
     const QMimeData* dropped = event->mimeData();
     if (!dropped || !dropped->hasText() || firstLine(dropped->text()).size() == dropped->text().size()) {

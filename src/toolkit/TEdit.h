@@ -1,7 +1,7 @@
 #pragma once
 // A single-line edit field whose OnKeyPress sees every typed character first
 // and may swallow it by setting it to 0. A pasted or dropped text passes no
-// filter; a single line takes it up to its first line break.
+// filter; a single line takes its first line that holds any text.
 
 #include <QClipboard>
 #include <QColor>
@@ -51,7 +51,7 @@ protected:
     virtual void insertTyped(const QString& character);
 
 private:
-    // Pastes the clipboard's text up to its first line break, which a single line cannot hold.
+    // Pastes the first line of the clipboard's text that holds any text: a single line holds one.
     void pasteFirstLine(QClipboard::Mode mode);
     void endUndoStep();
     void typeText(const QString& text);

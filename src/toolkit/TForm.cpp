@@ -9,7 +9,7 @@
 #include <QShortcut>
 
 #include "desktop/placement.h"
-#include "desktop/title_bar.h"
+#include "desktop/window_frames.h"
 #include "desktop/window_roles.h"
 #include "toolkit/failure_report.h"
 

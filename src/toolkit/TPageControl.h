@@ -1,7 +1,6 @@
 #pragma once
 // A page control with one row of tabs on top, and its pages.
 
-#include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
 #include <functional>
@@ -13,17 +12,20 @@
 // A click on a tab gives the tab row the focus. Taken before the page changes,
 // so that the focus does not first move on to the new page's first tab stop,
 // as it still does when the pages are changed from the keyboard.
+// A screen reader is told of each change of the tab in front: the tab that
+// leaves the front is no longer selected, and the row's name is the new page's.
 class TTabRow : public QTabBar {
     Q_OBJECT
 public:
-    explicit TTabRow(QWidget* parent = nullptr) : QTabBar(parent) {}
+    explicit TTabRow(QWidget* parent = nullptr);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && tabAt(event->position().toPoint()) >= 0)
-            setFocus(Qt::MouseFocusReason);
-        QTabBar::mousePressEvent(event);
-    }
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void tellFrontChanged(int index);
+
+    int front_ = -1;
 };
 
 class TPageControl : public QTabWidget {

@@ -9,6 +9,7 @@
 
 #include "desktop/placement.h"
 #include "desktop/title_bar.h"
+#include "desktop/window_frames.h"
 #include "desktop/window_roles.h"
 #include "numtext/failures.h"
 #include "toolkit/plain_message.h"
@@ -61,22 +62,26 @@ protected:
 
 }  // namespace
 
-int ExecModal(QDialog& box) {
+int ExecModal(QDialog& box, const std::function<void()>& whenClosed) {
     box.setWindowFlags(SecondaryWindowFlags());
     TakeWindowRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
+    // The window system may give the window back its focus before exec()
+    // returns, which would first announce the control focused before the box.
+    if (whenClosed) QObject::connect(&box, &QDialog::finished, &box, whenClosed);
     const int result = box.exec();
     if (active && active->isVisible()) active->activateWindow();
     return result;
 }
 
-int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags) {
+int MessageBox(QWidget* owner, const std::string& text, const std::string& caption, unsigned flags,
+               const std::function<void()>& whenClosed) {
     SystemBox box(iconFromFlags(flags), ScreenText(caption), ScreenText(text), owner);
     // The system's boxes say "OK", also where Qt's own texts are Chinese.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
-    ExecModal(box);
+    ExecModal(box, whenClosed);
     return kIdOk;
 }
 

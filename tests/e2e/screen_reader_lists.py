@@ -7,94 +7,23 @@ relation) and its chosen entry (its name, or its text), and send an event when
 the user changes its entry, after which it reads as the new entry. An editable
 list's own text part stays readable.
 
-Keys go in through the X server, as a hand types them; every wait is for an
-event or a state, up to a deadline.
-
 usage: screen_reader_lists.py <quenlor binary>   (DISPLAY and a session bus set)
 """
 
-import os
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
 
-DEADLINE_SECONDS = 20
-TITLE = "Quenlor V1.2"
+from atspi_session import (descendants, die, event_from, events, fail, keys, outcome, running, show_page, state,
+                           text_of, wait_for)
+
 # Events in which a list tells of a new entry.
 ENTRY_EVENTS = ("object:text-changed:insert", "object:selection-changed", "object:property-change:accessible-name",
                 "object:property-change:accessible-value")
 
-failures = 0
-events = []  # every event seen, oldest first
-
-
-def fail(message):
-    global failures
-    failures += 1
-    print(f"FAIL: {message}", file=sys.stderr, flush=True)
-
-
-def die(message):
-    fail(message)
-    raise SystemExit(1)
-
-
-def record(event):
-    events.append(event)
-
-
-def wait_for(what, found, seconds=DEADLINE_SECONDS):
-    """Runs the event loop until found() gives a true value, which it returns; dies at the deadline."""
-    deadline = time.monotonic() + seconds
-    # Wakes the loop now and then to look at the deadline; an event wakes it at once.
-    ticker = GLib.timeout_add(100, lambda: True)
-    try:
-        while not (result := found()):
-            if time.monotonic() > deadline:
-                die(f"no {what} within {seconds}s")
-            GLib.MainContext.default().iteration(True)
-    finally:
-        GLib.source_remove(ticker)
-    return result
-
-
-def event_from(source, types, since):
-    """The first event of one of the types from the source seen after position since, or None."""
-    for event in events[since:]:
-        if any(event.type.startswith(kind) for kind in types) and event.source == source:
-            return event
-    return None
-
-
-def descendants(root):
-    for child in root:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def the_program():
-    desktop = pyatspi.Registry.getDesktop(0)
-    return next((app for app in desktop if app is not None and app.name == "quenlor"), None)
-
 
 def lists_named(app, name):
     return [node for node in descendants(app) if node.getRole() == pyatspi.ROLE_COMBO_BOX and node.name == name]
-
-
-def state(node, which):
-    return which in node.getState().getStates()
-
-
-def text_of(node):
-    try:
-        return node.queryText().getText(0, -1)
-    except NotImplementedError:
-        return None
 
 
 def labels_of(node):
@@ -131,11 +60,11 @@ def focus(where, node):
     return True
 
 
-def change_by_keys(where, node, keys, label, entry):
+def change_by_keys(where, node, names, label, entry):
     """Types the keys into the focused list; it tells of the change and then reads as the entry."""
     since = len(events)
-    subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], check=True, timeout=DEADLINE_SECONDS)
-    wait_for(f"event from {where} after {' '.join(keys)}", lambda: event_from(node, ENTRY_EVENTS, since))
+    keys(*names)
+    wait_for(f"event from {where} after {' '.join(names)}", lambda: event_from(node, ENTRY_EVENTS, since))
     # The entry is read once the program has handled all the keys.
     wait_for(f"{where} reading {entry!r}", lambda: entry in (node.name, text_of(node)))
     # A reader that holds the list's text is told the new one.
@@ -143,23 +72,7 @@ def change_by_keys(where, node, keys, label, entry):
         wait_for(f"new text {entry!r} told by {where}", lambda: any(
             event.any_data == entry for event in events[since:]
             if event.type.startswith("object:text-changed:insert") and event.source == node))
-    check_reads(f"{where} after {' '.join(keys)}", node, label, entry)
-
-
-def show_page(app, caption, find_shown):
-    """Brings the page to the front by its tab, as a reader's user does, until
-    the control is shown; returns it. A page's controls appear on the bus when
-    the page first comes to the front."""
-    tab = next((node for node in descendants(app) if node.getRole() == pyatspi.ROLE_PAGE_TAB and node.name == caption),
-               None)
-    if tab is None:
-        die(f"no page tab {caption!r}")
-    actions = tab.queryAction()
-    names = [actions.getName(at) for at in range(actions.nActions)]
-    if "Press" not in names:
-        die(f"page tab {caption!r} offers {names}, no Press")
-    actions.doAction(names.index("Press"))
-    return wait_for(f"page {caption!r} in front", find_shown)
+    check_reads(f"{where} after {' '.join(names)}", node, label, entry)
 
 
 def shown_list(app, name, editable):
@@ -177,19 +90,7 @@ def the_list(app, name, editable):
 
 
 def main():
-    program = sys.argv[1]
-    for kind in ("object:", "window:", "focus:"):
-        pyatspi.Registry.registerEventListener(record, kind)
-    environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    started = subprocess.Popen([program], env=environment)
-    try:
-        app = wait_for("program on the accessibility bus", the_program)
-        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", f"^{TITLE}$"],
-                                capture_output=True, text=True, timeout=DEADLINE_SECONDS, check=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True, timeout=DEADLINE_SECONDS)
-        frame = wait_for("main window on the bus", lambda: next((node for node in app if node is not None), None))
-        wait_for("main window active", lambda: state(frame, pyatspi.STATE_ACTIVE))
-
+    with running(sys.argv[1]) as app:
         # List-only: SG3525's RT unit, in front at start.
         unit = the_list(app, "RT电阻: 单位", editable=False)
         check_reads("SG3525 RT unit", unit, "RT电阻: 单位", "千欧")
@@ -210,15 +111,7 @@ def main():
         check_reads("first band", band, band_label, "1棕")
         if focus("first band", band):
             change_by_keys("first band", band, ["Down"], band_label, "2红")
-    finally:
-        started.terminate()
-        started.wait(timeout=DEADLINE_SECONDS)
-
-    if failures:
-        print(f"screen reader lists: {failures} check(s) failed", file=sys.stderr)
-        return 1
-    print("screen reader lists: all checks passed")
-    return 0
+    return outcome("screen reader lists")
 
 
 if __name__ == "__main__":

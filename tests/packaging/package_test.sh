@@ -141,6 +141,7 @@ repeated=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | sort | uniq -d)
 
 recommends=$(control_field Recommends)
 [[ "$recommends" == *qt6-wayland* ]] || fail "Recommends lacks 'qt6-wayland': $recommends"
+[[ "$(control_field Suggests)" == man-db ]] || fail "Suggests is '$(control_field Suggests)', expected 'man-db'"
 
 dpkg-deb -c "$package" | tee "$work/contents"
 awk '$1 !~ /^d/ {sub(/^\.\//, "", $6); print $6}' "$work/contents" >"$work/packaged"

@@ -1,14 +1,18 @@
 // What a screen reader learns of each page through QAccessible: every control's
 // role, name, read-only state and label; that no control goes without an entry
-// below; the editable lists' text; the labels, the swatches among them.
+// below; the editable lists' text; the labels, the swatches among them; the
+// pictures; the tab in front and what a reader is told when it changes.
 
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTest>
 
 #include "Unit1.h"
+#include "Unit2.h"
+#include "Unit3.h"
 #include "harness.h"
 
 namespace {
@@ -228,6 +232,58 @@ private slots:
                 QCOMPARE(QAccessible::queryAccessibleInterface(list)->focusChild(), focused);
             }
         }
+    }
+
+    // Every picture of every window is a graphic that says what it shows.
+    void picturesSayWhatTheyShow() {
+        QList<TImage*> pictures;
+        for (QWidget* window : std::initializer_list<QWidget*>{vorlek, Form2, Form3})
+            pictures += window->findChildren<TImage*>();
+        QCOMPARE(pictures.size(), 9);
+        for (TImage* picture : pictures) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(picture);
+            QCOMPARE(accessible->role(), QAccessible::Graphic);
+            QVERIFY2(!accessible->text(QAccessible::Name).isEmpty(), qPrintable(picture->objectName()));
+            QVERIFY2(!accessible->text(QAccessible::Description).isEmpty(), qPrintable(picture->objectName()));
+        }
+    }
+
+    // Only the tab in front is selected, however it came there, and the row
+    // is named after it. (What a reader is told when it changes needs a
+    // reader's bus: the end-to-end screen-reader test listens there.)
+    void theTabInFrontIsSelected() {
+        QTabBar* row = vorlek->pgcVorlek->TabRow();
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(row);
+        QCOMPARE(accessible->role(), QAccessible::PageTabList);
+        QCOMPARE(accessible->childCount(), row->count());
+        for (const bool byKey : {false, true}) {
+            for (int front = 0; front < row->count(); ++front) {
+                if (byKey && front > 0) QTest::keyClick(row, Qt::Key_Right);
+                else ShowPage(vorlek->pgcVorlek->widget(front));
+                QCOMPARE(row->currentIndex(), front);
+                for (int tab = 0; tab < row->count(); ++tab) {
+                    QAccessibleInterface* child = accessible->child(tab);
+                    QCOMPARE(accessible->indexOfChild(child), tab);
+                    QCOMPARE(child->role(), QAccessible::PageTab);
+                    QVERIFY(child->state().selectable);
+                    QCOMPARE(bool(child->state().selected), tab == front);
+                    QCOMPARE(bool(child->state().focused), tab == front && row->hasFocus());
+                }
+                QCOMPARE(accessible->text(QAccessible::Name), row->tabText(front));
+            }
+        }
+        ShowPage(vorlek->TabSheet1);
+    }
+
+    // A button a reader presses takes the focus, as a clicked one does, so
+    // that the focus comes back to it after what it opens.
+    void aPressedButtonTakesTheFocus() {
+        ShowPage(vorlek->TabSheet1);
+        vorlek->pgcVorlek->TabRow()->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* reset = QAccessible::queryAccessibleInterface(vorlek->Button2);
+        reset->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(vorlek->Button2));
+        QTRY_VERIFY(!vorlek->Button2->isDown());
     }
 
     // A label says its own text and nothing else: a swatch, which has none, is

@@ -290,6 +290,7 @@ private slots:
 
     // A single line takes a pasted text up to its first line break, as a
     // spreadsheet cell copies with one: by the menu, by Shift+Insert and by a drop.
+    // Line breaks before the first line that holds text are passed over.
     void pasteStopsAtTheFirstLineBreak_data() {
         QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("before");
@@ -299,7 +300,8 @@ private slots:
         const std::pair<const char*, const char*> inputs[] = {
             {"decimal field", "Edit3"}, {"strand count", "Edit7"}, {"editable list", "cbb1"}};
         const std::pair<const char*, const char*> cases[] = {
-            {"4.7\n", "4.7"}, {"4.7\r\n", "4.7"}, {"1\n2\n3", "1"}, {"\n5", ""}};
+            {"4.7\n", "4.7"},   {"4.7\r\n", "4.7"},      {"1\n2\n3", "1"}, {"\n5", "5"},
+            {"\r\n4.7", "4.7"}, {"\n\r\n4.7\n5", "4.7"}, {"\n\r\n", ""}};
         for (const auto& [kind, input] : inputs) {
             for (const auto& [pasted, after] : cases) {
                 const QString shown = QString::fromLatin1(pasted).replace('\n', "\\n").replace('\r', "\\r");

@@ -2,6 +2,7 @@
 // message for an unreadable text, the failure report for an overflow, and
 // where the focus goes afterwards.
 
+#include <QApplication>
 #include <QTest>
 
 #include "Unit1.h"
@@ -24,6 +25,34 @@ void calculateEarlierResults() {
 void clickCalculate(std::vector<SeenBox>& boxes, CloseBy close) {
     boxes = BoxesDuring([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); }, close);
 }
+
+// The window system may give the main window its focus back as soon as a box
+// is closed, while the box's loop still runs: done here for each box. Keeps
+// the controls of the main window that take the focus from then on.
+class EarlyFocusBack : public QObject {
+public:
+    EarlyFocusBack() { qApp->installEventFilter(this); }
+    ~EarlyFocusBack() override { qApp->removeEventFilter(this); }
+
+    QList<QWidget*> focusedAfterBox;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* box = qobject_cast<QMessageBox*>(watched); box && event->type() == QEvent::Show) {
+            connect(box, &QDialog::finished, this, [this] {
+                boxClosed_ = true;
+                QApplication::setActiveWindow(vorlek);
+            });
+        }
+        if (boxClosed_ && event->type() == QEvent::FocusIn && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == vorlek)
+            focusedAfterBox << static_cast<QWidget*>(watched);
+        return false;
+    }
+
+private:
+    bool boxClosed_ = false;
+};
 
 }  // namespace
 
@@ -69,6 +98,7 @@ private slots:
         TypeInto(vorlek->Edit2, ct);
 
         std::vector<SeenBox> boxes;
+        const EarlyFocusBack focusBack;
         clickCalculate(boxes, CloseBy(close));
         QCOMPARE(boxes.size(), 1u);
         const SeenBox& box = boxes[0];
@@ -83,6 +113,9 @@ private slots:
 
         TEdit* focused = FieldNamed(focus);
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(focused));
+        // The field is the first control to take the focus after the box: no
+        // other is announced on the way.
+        QCOMPARE(focusBack.focusedAfterBox, QList<QWidget*>{focused});
         QCOMPARE(focused->selectedText(), focused->text());
         QCOMPARE(vorlek->Edit4->text(), kEarlierRc);
         QCOMPARE(vorlek->Edit5->text(), kEarlierOutput);

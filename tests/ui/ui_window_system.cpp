@@ -31,6 +31,7 @@
 #include "Unit2.h"
 #include "Unit3.h"
 #include "desktop/title_bar.h"
+#include "desktop/window_frames.h"
 #include "harness.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/dialogs.h"
@@ -61,20 +62,24 @@ bool windowSystemParentIsMain(QWidget* window) {
                      : onX11 == qint64(vorlek->winId());
 }
 
-bool onWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
 QWidget* titleBarOf(QWidget* window) {
     return window->findChild<QWidget*>(QStringLiteral("title bar"), Qt::FindDirectChildrenOnly);
 }
 
-// What is wrong with the window's title bar, empty when nothing is. On
-// Wayland: the program's own bar on a frameless window, which Qt gives no
-// decoration of its own, with the buttons named and the whole caption shown
-// before them. Elsewhere the window manager's bar, and nothing of ours.
+// What is wrong with the window's title bar, empty when nothing is. On a
+// Wayland compositor that draws no frames: the program's own bar on a
+// frameless window, which Qt gives no decoration of its own, with the buttons
+// named and the whole caption shown before them. Elsewhere the window
+// system's bar, and nothing of ours or of Qt's.
 QString titleBarFault(QWidget* window, const QStringList& buttons) {
     const bool frameless = window->windowFlags().testFlag(Qt::FramelessWindowHint);
     QWidget* bar = titleBarOf(window);
-    if (!onWayland()) return bar || frameless ? QStringLiteral("a title bar of our own off Wayland") : QString();
+    if (!ProgramDrawsTitleBars()) {
+        if (bar || frameless) return QStringLiteral("a title bar of our own where the window system draws one");
+        if (!window->windowHandle()->frameMargins().isNull() && OnWayland())
+            return QStringLiteral("Qt draws a decoration");
+        return {};
+    }
     if (!bar || !frameless) return QStringLiteral("no title bar of our own");
     if (!window->windowHandle()->frameMargins().isNull()) return QStringLiteral("Qt draws a decoration too");
     QStringList seen;
@@ -384,7 +389,7 @@ private slots:
     // Last: on Wayland nothing brings a minimised window back. The protocol
     // log shows the request; the program runs on.
     void mainWindowMinimiseButton() {
-        if (!onWayland()) QSKIP("the window manager's bar minimises here");
+        if (!ProgramDrawsTitleBars()) QSKIP("the window system's bar minimises here");
         auto* button = titleBarOf(vorlek)->findChild<QAbstractButton*>(QStringLiteral("minimise"));
         QVERIFY(button);
         QTest::mouseClick(button, Qt::LeftButton);

@@ -1,6 +1,7 @@
 #include "desktop/window_roles.h"
 
 #include <qpa/qplatformnativeinterface.h>
+#include <qpa/qplatformwindow.h>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -9,6 +10,7 @@
 
 #include "desktop/title_bar.h"
 #include "desktop/wayland/wayland_client.h"
+#include "desktop/window_frames.h"
 
 namespace {
 
@@ -71,4 +73,17 @@ void TakePlatformWindowRole(QWidget* window) {
     auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);
     if (!refusal) refusal = new MaximiseRefusal(window);
     refusal->watch(handle);
+}
+
+void BringToFront(QWindow* window) {
+    window->raise();
+    // A Wayland client cannot restack its windows, and a compositor that gives
+    // a window the keyboard need not raise it (sway does not). Mapped anew, as
+    // the window system sees it, the window stands on top of any compositor's
+    // stack; the program's own record of it, shown and modal, stays as it is.
+    if (OnWayland() && window->handle()) {
+        window->handle()->setVisible(false);
+        window->handle()->setVisible(true);
+    }
+    window->requestActivate();
 }

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QLayout>
@@ -17,6 +16,8 @@
 #include <algorithm>
 #include <functional>
 #include <vector>
+
+#include "desktop/window_frames.h"
 
 namespace {
 
@@ -209,29 +210,19 @@ void makeRoom(QWidget* window, const QWidget* bar, const QMargins& frame) {
 
 }  // namespace
 
-bool OnWayland() { return QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
-
-Qt::WindowFlags WindowSystemFlags(Qt::WindowFlags flags) {
-    // Qt drops the frameless hint from a customised title bar with a minimise
-    // button; the button hints stay, to tell the bar its buttons.
-    return OnWayland() ? (flags & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint : flags;
-}
-
-Qt::WindowFlags SecondaryWindowFlags() { return WindowSystemFlags(Qt::Dialog | kCaptionAndClose); }
-
 QMargins TitleBarFrame(const QWidget* window) {
     if (!window->findChild<QWidget*>(kTitleBarName, Qt::FindDirectChildrenOnly)) return {};
     return {kFrame, kFrame + kBarHeight, kFrame, kFrame};
 }
 
 void AddTitleBar(QWidget* window) {
-    if (!OnWayland() || !window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
+    if (!ProgramDrawsTitleBars() || !window->windowFlags().testFlag(Qt::FramelessWindowHint)) return;
     if (window->findChild<QWidget*>(kTitleBarName, Qt::FindDirectChildrenOnly)) return;
     const auto* bar = new TitleBar(window);
     makeRoom(window, bar, TitleBarFrame(window));
 }
 
 int CaptionWidth(const QString& caption) {
-    if (!OnWayland()) return 0;
+    if (!ProgramDrawsTitleBars()) return 0;
     return kCaptionLeft + QFontMetrics(captionFont()).horizontalAdvance(caption) + kCaptionGap + buttonsWidth(1);
 }

@@ -5,14 +5,25 @@
 
 #include <wayland-client-core.h>
 #include <cstdint>
+#include <set>
+#include <string>
 
 struct WaylandClient {
     void (*setLogHandler)(wl_log_func_t handler);
     uint32_t (*proxyVersion)(wl_proxy* proxy);
     wl_proxy* (*marshalFlags)(wl_proxy* proxy, uint32_t opcode, const wl_interface* interface, uint32_t version,
                               uint32_t flags, ...);
+    wl_display* (*connect)(const char* name);
+    void (*disconnect)(wl_display* display);
+    int (*roundtrip)(wl_display* display);
+    int (*addListener)(wl_proxy* proxy, void (**implementation)(void), void* data);
+    const wl_interface* registryInterface;
 };
 
 // Opens the library on first use; null when it is not installed, in which
 // case Qt cannot connect to Wayland either.
 const WaylandClient* OpenWaylandClient();
+
+// The interfaces the compositor Qt connects to offers, asked over a short
+// connection of our own; empty when it cannot be reached.
+std::set<std::string> CompositorGlobals();

@@ -1,4 +1,5 @@
 #include <QWidget>
+#include <QWindow>
 
 #include "desktop/window_roles.h"
 
@@ -6,3 +7,9 @@
 // owner and minimises it with it. A window that cannot be resized is never
 // maximised there, so nothing more is needed.
 void TakePlatformWindowRole(QWidget* window) { window->winId(); }
+
+// Windows lets the program raise its window and give it the keyboard.
+void BringToFront(QWindow* window) {
+    window->raise();
+    window->requestActivate();
+}

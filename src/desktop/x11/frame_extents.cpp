@@ -9,14 +9,10 @@
 #include <cstring>
 #include <thread>
 
-#if __has_include(<xcb/xcb.h>)
 #include <xcb/xcb.h>
 
 #include <QtGui/qguiapplication_platform.h>
-#define QUENLOR_HAS_XCB 1
-#endif
 
-#ifdef QUENLOR_HAS_XCB
 namespace {
 
 // A window manager answers within a few milliseconds; one that does not
@@ -112,10 +108,3 @@ std::optional<QMargins> AskFrameExtents(const QWidget* window) {
     }
     return std::nullopt;
 }
-
-#else
-
-std::optional<QMargins> FrameExtents(const QWidget*) { return std::nullopt; }
-std::optional<QMargins> AskFrameExtents(const QWidget*) { return std::nullopt; }
-
-#endif

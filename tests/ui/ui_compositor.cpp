@@ -1,0 +1,408 @@
+// The program on the compositors desktop users run, each driven as a user
+// would: sway (QUENLOR_COMPOSITOR=sway, through swaymsg, wtype and grim) and
+// mutter (=mutter, through its remote-desktop interface). Both keep the last
+// picture of a window and take from a new buffer only the parts it says
+// changed, so a page drawn only in part after a box shows there. The e2e test
+// compositors_test.sh starts each and runs this against it.
+
+#include <QApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusObjectPath>
+#include <QDBusReply>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QScreen>
+#include <QShortcut>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "Unit1.h"
+#include "Unit2.h"
+#include "desktop/title_bar.h"
+#include "desktop/window_frames.h"
+#include "harness.h"
+#include "toolkit/TApplication.h"
+#include "toolkit/dialogs.h"
+
+namespace {
+
+const QString kMainTitle = QStringLiteral("Quenlor V1.2");
+
+// Runs a tool to its end; what it wrote to standard output, or a fault.
+QString run(const QString& program, const QStringList& arguments, QByteArray* out = nullptr) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000)) return QStringLiteral("%1 did not end").arg(program);
+    if (out) *out = process.readAllStandardOutput();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QStringLiteral("%1 failed: %2").arg(program, QString::fromLocal8Bit(process.readAllStandardError()));
+    return {};
+}
+
+QString swaymsg(const QString& command) { return run(QStringLiteral("swaymsg"), {command}); }
+
+// sway's record of one of our windows, found by its title in its tree.
+QJsonObject swayNode(const QString& title) {
+    QByteArray tree;
+    if (!run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree)
+             .isEmpty())
+        return {};
+    std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) -> QJsonObject {
+        if (node.value(QStringLiteral("name")).toString() == title &&
+            node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid())
+            return node;
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+                if (QJsonObject found = find(child.toObject()); !found.isEmpty()) return found;
+        return {};
+    };
+    return find(QJsonDocument::fromJson(tree).object());
+}
+
+// Whether sway stacks the first window above the second: its floating windows stand in their order.
+bool swayStacksAbove(const QWidget* upper, const QWidget* lower) {
+    QByteArray tree;
+    run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree);
+    // Depth first, in the order sway draws: a later floating window covers an earlier one.
+    QStringList order;
+    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+        order << node.value(QStringLiteral("name")).toString();
+        for (const char* children : {"nodes", "floating_nodes"})
+            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) walk(child.toObject());
+    };
+    walk(QJsonDocument::fromJson(tree).object());
+
+    return order.lastIndexOf(upper->windowTitle()) > order.lastIndexOf(lower->windowTitle());
+}
+
+bool swaySays(const QWidget* window, const char* key) {
+    return swayNode(window->windowTitle()).value(QLatin1String(key)).toBool();
+}
+
+// Where sway shows the window's surface on the screen.
+QRect swayPlace(const QWidget* window) {
+    const QJsonObject node = swayNode(window->windowTitle());
+    const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
+    const QJsonObject inside = node.value(QStringLiteral("window_rect")).toObject();
+    const auto at = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
+    return {at(rect, "x") + at(inside, "x"), at(rect, "y") + at(inside, "y"), at(inside, "width"),
+            at(inside, "height")};
+}
+
+// mutter takes input from a remote-desktop session on the session bus, which lives as long as our connection.
+class MutterInput {
+public:
+    MutterInput() {
+        const QString service = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
+        if (!QTest::qWaitFor([&] { return QDBusConnection::sessionBus().interface()->isServiceRegistered(service); }))
+            return;
+        QDBusInterface desktop(QStringLiteral("org.gnome.Mutter.RemoteDesktop"),
+                               QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+                               QStringLiteral("org.gnome.Mutter.RemoteDesktop"));
+        const QDBusReply<QDBusObjectPath> session = desktop.call(QStringLiteral("CreateSession"));
+        if (!session.isValid()) return;
+        session_ =
+            std::make_unique<QDBusInterface>(QStringLiteral("org.gnome.Mutter.RemoteDesktop"), session.value().path(),
+                                             QStringLiteral("org.gnome.Mutter.RemoteDesktop.Session"));
+        if (!session_->call(QStringLiteral("Start")).errorMessage().isEmpty()) session_.reset();
+    }
+    bool ready() const { return session_ != nullptr; }
+    void key(unsigned keysym, bool pressed) { call("NotifyKeyboardKeysym", keysym, pressed); }
+    void keys(std::initializer_list<unsigned> chord) {
+        for (unsigned keysym : chord) key(keysym, true);
+        for (auto keysym = std::rbegin(chord); keysym != std::rend(chord); ++keysym) key(*keysym, false);
+    }
+    void move(double dx, double dy) { call("NotifyPointerMotionRelative", dx, dy); }
+    void click() {
+        constexpr int kLeftButton = 0x110;  // BTN_LEFT
+        call("NotifyPointerButton", kLeftButton, true);
+        call("NotifyPointerButton", kLeftButton, false);
+    }
+
+private:
+    template <class... Arguments>
+    void call(const char* method, Arguments... arguments) {
+        if (!session_) return;
+        const QDBusMessage reply = session_->call(QLatin1String(method), QVariant::fromValue(arguments)...);
+        if (reply.type() == QDBusMessage::ErrorMessage) qWarning("%s: %s", method, qPrintable(reply.errorMessage()));
+    }
+    std::unique_ptr<QDBusInterface> session_;
+};
+
+constexpr unsigned kAlt = 0xffe9, kEscape = 0xff1b, kReturn = 0xff0d, kSuper = 0xffeb, kUp = 0xff52, kDown = 0xff54;
+
+QString compositor() { return qEnvironmentVariable("QUENLOR_COMPOSITOR"); }
+bool onSway() { return compositor() == QLatin1String("sway"); }
+bool onMutter() { return compositor() == QLatin1String("mutter"); }
+
+MutterInput& mutter() {
+    static MutterInput input;
+    return input;
+}
+
+void pressReturn() {
+    if (onSway()) run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
+    else mutter().keys({kReturn});
+}
+
+// Whether the pointer stands on the main window: a move over it reaches it while nothing blocks it.
+class PointerWatch : public QObject {
+public:
+    PointerWatch() { qApp->installEventFilter(this); }
+    ~PointerWatch() override { qApp->removeEventFilter(this); }
+    bool onMainWindow = false;
+
+protected:
+    bool eventFilter(QObject* target, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(target);
+        if ((event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) &&
+            ((widget && widget->window() == vorlek) || target == vorlek->windowHandle()))
+            onMainWindow = true;
+        return false;
+    }
+};
+
+// The rectangle sway gives a window's frame and inside.
+QRect swayFrame(const QWidget* window) {
+    const QJsonObject rect = swayNode(window->windowTitle()).value(QStringLiteral("rect")).toObject();
+    const QJsonObject bar = swayNode(window->windowTitle()).value(QStringLiteral("deco_rect")).toObject();
+    const auto at = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
+    return QRect(at(rect, "x"), at(rect, "y"), at(rect, "width"), at(rect, "height"))
+        .united(QRect(at(rect, "x"), at(rect, "y") - at(bar, "height"), at(rect, "width"), at(bar, "height")));
+}
+
+// A click on the main window where the open window does not cover it: sway
+// is told where; mutter's pointer starts at the screen's centre, where mutter
+// puts the main window, and the boxes go to the top left.
+void clickOnMainWindow(const QWidget* open) {
+    if (onSway()) {
+        // sway's headless seat has no pointer, so the click itself never reaches the program; a key
+        // on the box first gives Qt an input to name in its activation request, as the click would.
+        run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+        const QRect main = swayPlace(vorlek).adjusted(5, 5, -5, -5);
+        const QRect covered = swayFrame(open);
+        QPoint spot = main.topLeft();
+        for (const QPoint corner : {main.topLeft(), main.topRight(), main.bottomLeft(), main.bottomRight()})
+            if (!covered.contains(corner)) spot = corner;
+        swaymsg(QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y()));
+        // sway gives the keyboard to the window the pointer moves onto; that is handed back before the press.
+        if (!QTest::qWaitFor([open] {
+                return QGuiApplication::focusWindow() == open->windowHandle() && open->windowHandle()->isExposed();
+            }))
+            qWarning("the box did not get the keyboard back after the pointer moved onto the main window");
+        swaymsg(QStringLiteral("seat seat0 cursor press button1"));
+        swaymsg(QStringLiteral("seat seat0 cursor release button1"));
+    } else {
+        // mutter's headless pointer does not reach the windows; Alt+Escape, which gives the next window
+        // the keyboard, does for the main window what a click on it does.
+        mutter().keys({kAlt, kEscape});
+    }
+}
+
+// The page in front, as the screen shows it.
+QImage pageOnScreen() {
+    QWidget* page = vorlek->pgcVorlek->currentWidget();
+    const QRect area(swayPlace(vorlek).topLeft() + page->mapTo(vorlek, QPoint(0, 0)), page->size());
+    QByteArray png;
+    const QString geometry =
+        QStringLiteral("%1,%2 %3x%4").arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+    if (!run(QStringLiteral("grim"), {QStringLiteral("-g"), geometry, QStringLiteral("-")}, &png).isEmpty()) return {};
+    return QImage::fromData(png).convertToFormat(QImage::Format_RGB32);
+}
+
+void clickTab(int index) {
+    QTabBar* row = vorlek->pgcVorlek->TabRow();
+    QTest::mouseClick(row, Qt::LeftButton, {}, row->tabRect(index).center());
+}
+
+// F1 as the main window's shortcut takes it; the compositor's keyboard is not needed for it.
+void pressHelp() {
+    for (QShortcut* shortcut : vorlek->findChildren<QShortcut*>())
+        if (shortcut->key() == QKeySequence(Qt::Key_F1)) emit shortcut->activated();
+}
+
+void warningPrompt() {
+    ResetPage();
+    QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
+}
+
+void referenceWindow() { Form2->ShowModal(); }
+
+bool calculates() {
+    ResetPage();
+    TypeInto(vorlek->Edit3, QStringLiteral("10"));
+    TypeInto(vorlek->Edit1, QStringLiteral("100"));
+    TypeInto(vorlek->Edit2, QStringLiteral("1"));
+    return Click(vorlek->Button1).empty() && vorlek->Edit4->text() == QStringLiteral("146.4129");
+}
+
+// Waits until the compositor has shown the window at its size, by three repaints one after the other:
+// on Wayland each waits for the compositor's answer to the one before.
+bool settled(QWidget* window) {
+    int paints = 0;
+    struct Count : QObject {
+        int& count;
+        explicit Count(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } counter(paints);
+    window->installEventFilter(&counter);
+    bool done = true;
+    for (int wanted = 1; wanted <= 3 && done; ++wanted) {
+        window->update();
+        done = QTest::qWaitFor([&] { return paints >= wanted; });
+    }
+    window->removeEventFilter(&counter);
+    return done;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(std::function<void()>)
+
+class Compositor : public QObject {
+    Q_OBJECT
+
+    std::map<int, QImage> before_;
+
+private slots:
+    void initTestCase() {
+        if (onMutter()) QVERIFY2(mutter().ready(), "mutter's remote-desktop session did not start");
+    }
+
+    // sway and KWin offer to draw the frames and draw them; mutter does not, and the program draws its own bar.
+    void titleBars() {
+        const bool compositorDraws = !onMutter();
+        QCOMPARE(ProgramDrawsTitleBars(), !compositorDraws);
+        QCOMPARE(vorlek->windowFlags().testFlag(Qt::FramelessWindowHint), !compositorDraws);
+        QCOMPARE(TitleBarFrame(vorlek).isNull(), compositorDraws);
+        // Neither the compositor's nor our bar shows a maximise button, and Qt draws none of its own.
+        QVERIFY(vorlek->windowHandle()->frameMargins().isNull());
+        if (onSway()) {
+            QVERIFY(QTest::qWaitFor([] { return !swayNode(kMainTitle).isEmpty(); }));
+            const QString border = swayNode(kMainTitle).value(QStringLiteral("border")).toString();
+            QVERIFY2(border != QLatin1String("csd") && !border.isEmpty(), qPrintable(border));
+        }
+    }
+
+    // Before any box the screen shows each page as the page draws itself.
+    void pagesBeforeAnyBox() {
+        if (!onSway()) QSKIP("only sway lets any client read the screen");
+        for (int index = 0; index < vorlek->pgcVorlek->count(); ++index) {
+            clickTab(index);
+            const QImage drawn =
+                vorlek->pgcVorlek->currentWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QImage seen;
+            QVERIFY2(QTest::qWaitFor([&] { return (seen = pageOnScreen()) == drawn; }),
+                     qPrintable(QStringLiteral("page %1 is not drawn whole").arg(index)));
+            before_[index] = seen;
+        }
+        clickTab(0);
+    }
+
+    // After a box each page shows as before, at every switch.
+    void pagesAfterBoxes_data() {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::newRow("help key") << std::function<void()>(pressHelp);
+        QTest::newRow("warning prompt") << std::function<void()>(warningPrompt);
+    }
+    void pagesAfterBoxes() {
+        if (!onSway()) QSKIP("only sway lets any client read the screen");
+        QFETCH(std::function<void()>, open);
+        QVERIFY(!BoxesDuring(open).empty());
+        for (int index = 0; index < vorlek->pgcVorlek->count(); ++index) {
+            clickTab(index);
+            QVERIFY2(QTest::qWaitFor([&] { return pageOnScreen() == before_[index]; }),
+                     qPrintable(QStringLiteral("page %1 differs from before the box").arg(index)));
+        }
+        clickTab(0);
+    }
+
+    // A click on the blocked main window hands the keyboard back to the open
+    // window and raises it; Enter then closes a box.
+    void clickOnBlockedMainWindow_data() {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::addColumn<bool>("enterCloses");
+        QTest::newRow("help key") << std::function<void()>(pressHelp) << true;
+        QTest::newRow("warning prompt") << std::function<void()>(warningPrompt) << true;
+        QTest::newRow("reference window") << std::function<void()>(referenceWindow) << false;
+    }
+    void clickOnBlockedMainWindow() {
+        QFETCH(std::function<void()>, open);
+        QFETCH(bool, enterCloses);
+        if (!onSway() && !onMutter()) QSKIP("KWin takes input only from clients it trusts");
+        QWidget* box = nullptr;
+        bool shown = false, tookKeyboard = false, handedBack = false, raised = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            shown = QTest::qWaitFor([&] {
+                return (box = QApplication::activeModalWidget()) &&
+                       QGuiApplication::focusWindow() == box->windowHandle() && (!onSway() || swaySays(box, "visible"));
+            });
+            if (shown) {
+                const QMetaObject::Connection watch =
+                    connect(qApp, &QGuiApplication::focusWindowChanged, box, [&](QWindow* focused) {
+                        if (focused == vorlek->windowHandle()) tookKeyboard = true;
+                    });
+                clickOnMainWindow(box);
+                tookKeyboard = QTest::qWaitFor([&] { return tookKeyboard; });
+                handedBack = QTest::qWaitFor([&] {
+                    return QGuiApplication::focusWindow() == box->windowHandle() &&
+                           (!onSway() || swaySays(box, "focused"));
+                });
+                disconnect(watch);
+                raised = !onSway() || swayStacksAbove(box, vorlek);
+                if (enterCloses) {
+                    pressReturn();
+                    closed = QTest::qWaitFor([&] { return !box->isVisible(); });
+                }
+            }
+            // Hidden, not closed: a box that takes no close request would hold the run.
+            if (box && box->isVisible()) box->hide();
+        });
+        open();
+        QVERIFY2(shown, "no box took the keyboard when it opened");
+        // sway gives the clicked window the keyboard; mutter keeps it with the box itself.
+        if (onSway()) QVERIFY2(tookKeyboard, "the click did not reach the main window");
+        QVERIFY2(handedBack, "the box did not get the keyboard back");
+        QVERIFY2(raised, "the main window stands above its open box");
+        if (enterCloses) QVERIFY2(closed, "Enter did not close the box");
+    }
+
+    // The compositor's own maximise (sway: fullscreen; mutter: Super+Up)
+    // leaves the main window at its size, and the program runs on.
+    void compositorMaximise() {
+        if (!onSway() && !onMutter()) QSKIP("KWin takes input only from clients it trusts");
+        const QSize size = vorlek->size();
+        if (onSway()) {
+            QCOMPARE(swaymsg(QStringLiteral("[title=\"%1\"] fullscreen enable").arg(kMainTitle)), QString());
+            QVERIFY(QTest::qWaitFor(
+                [] { return swayNode(kMainTitle).value(QStringLiteral("fullscreen_mode")).toInt() == 1; }));
+        } else {
+            mutter().keys({kSuper, kUp});
+        }
+        QVERIFY(settled(vorlek));
+        QCOMPARE(vorlek->size(), size);
+        QVERIFY(!vorlek->isMaximized());
+        QVERIFY(calculates());
+        if (onSway()) swaymsg(QStringLiteral("[title=\"%1\"] fullscreen disable").arg(kMainTitle));
+        else mutter().keys({kSuper, kDown});
+        QVERIFY(settled(vorlek));
+        QCOMPARE(vorlek->size(), size);
+    }
+};
+
+QUENLOR_UI_TEST_MAIN(Compositor)
+#include "ui_compositor.moc"
