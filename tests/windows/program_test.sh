@@ -4,7 +4,7 @@
 # Chinese characters and a blank in its name, it starts, writes nothing there,
 # and gives on every calculator page, typed into and 计算 pressed, the results
 # the Linux build gives; each page's picture is near the Linux build's and its
-# drawn pictures are the same. Then F1, two prompts, both reference windows,
+# drawn pictures are the same. Then F1, two prompts, the failure report, both reference windows,
 # and the user's "," decimal separator from the regional settings. Under wine the program's output stays empty, so
 # results are read through the clipboard, as a user copies them.
 #
@@ -154,6 +154,43 @@ box() {
   xdotool key "$closing"
   await 20 only_main || fail "$label: $closing did not close its window"
 }
+# failure_report: a value beyond what the calculation holds opens the failure
+# report (Ctrl+C copies a message box's caption, text and buttons); Enter
+# closes it. Shift+Insert pastes: the page's key filter drops Ctrl+V's
+# character. Later boxes show the program runs on.
+failure_report() {
+  local copied_box
+  click_at 34 12
+  type_into Unit1_TabSheet1.ui Edit1 100
+  type_into Unit1_TabSheet1.ui Edit2 10
+  printf '1e400' | xclip -selection clipboard >/dev/null 2>&1
+  click_at $(at Unit1_TabSheet1.ui Edit3)
+  xdotool key ctrl+a shift+Insert
+  click_at $(at Unit1_TabSheet1.ui Button1)
+  if ! await 20 second_window >/dev/null; then
+    fail "the failure report did not open"
+    return
+  fi
+  await 10 is_painted "$(second_window)" || fail "the failure report shows nothing"
+  printf '' | xclip -selection clipboard >/dev/null 2>&1
+  xdotool key ctrl+c
+  await 10 clipboard_holds_text || fail "Ctrl+C copied nothing from the failure report"
+  copied_box=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r' | grep -v '^-*$' | sed 's/ *$//')
+  printf '%s\n' "$copied_box" >"$out/windows-failure-report.txt"
+  [[ $(sed -n 1p <<<"$copied_box") == "$kTitle" ]] || fail "the failure report's caption is not $kTitle: $copied_box"
+  [[ $(sed -n '$p' <<<"$copied_box") == OK ]] || fail "the failure report's only button is not OK: $copied_box"
+  [[ $(sed -n 2p <<<"$copied_box") == *. ]] || fail "the failure report's text does not end in a full stop: $copied_box"
+  xdotool key Return
+  await 20 only_main || fail "Return did not close the failure report"
+}
+type_into() { # <.ui file> <control> <text>
+  click_at $(at "$1" "$2")
+  xdotool key ctrl+a BackSpace
+  xdotool type --delay 50 "$3"
+}
+clipboard_holds_text() {
+  [[ -n $(xclip -o -selection clipboard 2>/dev/null) ]]
+}
 second_window() {
   xdotool search --onlyvisible --name '.' 2>/dev/null | grep -v "^$main\$" | head -n1 | grep .
 }
@@ -198,6 +235,7 @@ if start windows; then
   xdotool key ctrl+a ctrl+v
   click_at $(at Unit1_ts3.ui btn5)
   box "a prompt (a pasted code of two digits and a letter)" pasted-code Return
+  failure_report
   click_at 330 12
   click_at $(at Unit1_ts2.ui btn3)
   box "色环电阻详解" colour-bands alt+F4
