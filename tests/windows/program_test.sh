@@ -156,8 +156,8 @@ box() {
 }
 # failure_report: a value beyond what the calculation holds opens the failure
 # report (Ctrl+C copies a message box's caption, text and buttons); Enter
-# closes it. Shift+Insert pastes: the page's key filter drops Ctrl+V's
-# character. Later boxes show the program runs on.
+# closes it; the page calculates on. Shift+Insert pastes: the page's key filter drops Ctrl+V's
+# character.
 failure_report() {
   local copied_box
   click_at 34 12
@@ -165,7 +165,7 @@ failure_report() {
   type_into Unit1_TabSheet1.ui Edit2 10
   printf '1e400' | xclip -selection clipboard >/dev/null 2>&1
   click_at $(at Unit1_TabSheet1.ui Edit3)
-  xdotool key ctrl+a shift+Insert
+  xdotool key shift+Insert
   click_at $(at Unit1_TabSheet1.ui Button1)
   if ! await 20 second_window >/dev/null; then
     fail "the failure report did not open"
@@ -182,10 +182,20 @@ failure_report() {
   [[ $(sed -n 2p <<<"$copied_box") == *. ]] || fail "the failure report's text does not end in a full stop: $copied_box"
   xdotool key Return
   await 20 only_main || fail "Return did not close the failure report"
+  # The page calculates on. Under wine the first click after a box only
+  # brings the main window back to the front.
+  click_at 34 12
+  type_into Unit1_TabSheet1.ui Edit3 10
+  click_at $(at Unit1_TabSheet1.ui Button1)
+  sleep 0.5
+  only_main || fail "a calculation after the failure report opened '$(xdotool getwindowname "$(second_window)")'"
+  [[ $(copied $(at Unit1_TabSheet1.ui Edit4)) == 14.6413 ]] || fail "no result after the failure report"
 }
-type_into() { # <.ui file> <control> <text>
+# type_into <.ui file> <control> <text>: the text in place of the control's.
+# Ctrl+A does not select here: the page's key filter drops its character too.
+type_into() {
   click_at $(at "$1" "$2")
-  xdotool key ctrl+a BackSpace
+  xdotool key End shift+Home BackSpace
   xdotool type --delay 50 "$3"
 }
 clipboard_holds_text() {
