@@ -12,6 +12,8 @@
 set -uo pipefail
 zip=${1:?zip} linux_program=${2:?Linux program} tree=${3:?source tree} template=${4:?prefix} out=${5:?output}/program
 here=$(dirname "${BASH_SOURCE[0]}")
+# The zip is unpacked from another folder.
+zip=$(readlink -f "$zip")
 # shellcheck source=../shell/checks.sh
 source "$here/../shell/checks.sh"
 # shellcheck source=../e2e/x_session.sh
