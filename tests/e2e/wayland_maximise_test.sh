@@ -41,20 +41,29 @@ app=$!
 pids+=("$app")
 await 20 grep -q 'wl_keyboard@[0-9]*\.enter' "$log" || die "the main window got no keyboard (see $log)"
 
+# The log from weston's maximise on. Its readers read it whole: one that stops at the first
+# match (grep -q) ends sed with SIGPIPE, which fails the pipeline.
 after_maximise() { sed -n '/xdg_toplevel@[0-9]*\.configure(1024, 768,/,$p' "$log"; }
-answered() { after_maximise | grep -q 'xdg_toplevel@[0-9]*\.configure(0, 0,'; }
+answered() { after_maximise | grep 'xdg_toplevel@[0-9]*\.configure(0, 0,' >/dev/null; }
 xdotool keydown super keydown shift key m keyup shift keyup super
 await 20 grep -q 'xdg_toplevel@[0-9]*\.configure(1024, 768,' "$log" || die "weston did not maximise the window (see $log)"
 # Its answer to the window's request for its own state back.
 await 20 answered ||
   fail "the compositor was not asked to take the maximised state back (see $log)"
-# A key makes the window draw again, which a wrong size would not survive.
+# A key makes the window draw again, which a wrong size would not survive: the compositor
+# answers a frame's commit, or ends the connection, before it tells that the frame was shown.
+count() { grep -c "$1" "$log"; }
+more_than() { (($(count "$1") > $2)); }
+commits=$(count 'wl_surface@[0-9]*\.commit')
 xdotool key Tab Tab
-sleep 1
+await 20 more_than 'wl_surface@[0-9]*\.commit' "$commits" || fail "the window did not draw again (see $log)"
+shown=$(count 'wl_callback@[0-9]*\.done')
+# A program the compositor ended is shown no frame; the checks below say so.
+await 20 more_than 'wl_callback@[0-9]*\.done' "$shown"
 kill -0 "$app" 2>/dev/null || fail "the program ended after the maximise (see $log)"
 grep -q 'Protocol error\|wl_display@[0-9]*\.error' "$log" && fail "the connection ended with a protocol error (see $log)"
 [[ "$(after_maximise | grep -o 'set_window_geometry([^)]*)' | tail -n1)" == "set_window_geometry(0, 0, $kSize)" ]] ||
   fail "the window did not go back to its size (see $log)"
-after_maximise | grep -q "set_max_size($kSize)" || fail "the window did not tell its fixed size again (see $log)"
+after_maximise | grep "set_max_size($kSize)" >/dev/null || fail "the window did not tell its fixed size again (see $log)"
 
 finish_checks "wayland maximise"
