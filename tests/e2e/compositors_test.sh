@@ -47,17 +47,9 @@ if [[ "$compositor" != sway && -z "${QUENLOR_OWN_BUS:-}" ]]; then
 fi
 
 mkdir -p "$out_dir"
-runtime=$(mktemp -d)
-chmod 0700 "$runtime"
+# shellcheck source=compositor_runtime.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"
 log_prefix="$out_dir/e2e-$compositor"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 
 # wait_for SECONDS COMMAND...: true once the command succeeds, polled every tenth of a second.
 wait_for() {

@@ -3,9 +3,8 @@
 # backend, on a socket and in a runtime folder of its own. First the real
 # program starts there; then the window-system test drives the real windows
 # through Qt on the same compositor: typing and Calculate, the prompts, the
-# failure report, the plain message box, F1, both reference windows, and a
-# maximise request for each, after which the program keeps its size and runs
-# on, and each window's own title bar. The protocol log shows what the
+# failure report, the plain message box, F1, both reference windows, and
+# each window's own title bar. The protocol log shows what the
 # compositor was told: the main window's surface is the window itself, with
 # no decoration of Qt's round it; every toplevel after the main window names
 # the main window as its parent; the main window's minimise button asked to
@@ -27,17 +26,8 @@ readonly kWaitSeconds=20
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 command -v weston >/dev/null || die "missing tool 'weston' (scripts/deps.sh --test installs it)"
 
-# The compositor's folder: private to this user, as a session's runtime folder is.
-runtime=$(mktemp -d)
-chmod 0700 "$runtime"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$runtime"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+# shellcheck source=compositor_runtime.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"
 mkdir -p "$out_dir"
 
 # No animations, so that a screenshot shows the windows as they stand, and no panel.
@@ -67,7 +57,7 @@ on_weston=(env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$kSocket" QT_QPA_PLAT
 log="$out_dir/e2e-wayland-program.log"
 "${on_weston[@]}" WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
 app=$!
-pids+=($app)
+pids+=("$app")
 mapped=0
 for _ in $(seq $((kWaitSeconds * 10))); do
   grep -q 'ack_configure' "$log" && grep -q 'wl_surface@[0-9]*\.commit' "$log" && { mapped=1; break; }

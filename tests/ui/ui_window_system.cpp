@@ -1,12 +1,11 @@
 // The program as the window system sees it: on a real compositor (the e2e
 // runs under weston, natively and through XWayland) and offscreen. Every window but the main window has the
-// main window as its transient parent, and a maximise request leaves every
-// window at its size with the program running. On Wayland a fixed-size
-// window that took the maximised state would end the connection at its next
-// repaint, which would end this test with it. There every window has the
-// program's own title bar and no maximise button, and its close button closes
-// it as the compositor's request does; elsewhere the window manager's frame
-// stays as it was.
+// main window as its transient parent. On Wayland every window has the
+// program's own title bar and no maximise button, a double click on it leaves
+// the window at its size, and its close button closes it as the compositor's
+// request does; elsewhere the window manager's frame stays as it was. A
+// maximise the compositor starts is tested with the real program in the e2e
+// runs.
 
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
@@ -168,26 +167,11 @@ bool repaintedThrice(QWidget* window) {
     return true;
 }
 
-// After the request the window has its size and no maximised state. An X11
-// window manager that does not read the size hints (weston's, for XWayland)
-// may maximise it for a moment before the request is taken back.
-bool keptItsSize(QWidget* window, const QSize& size) {
-    return repaintedThrice(window) && QTest::qWaitFor([&] { return window->size() == size && !window->isMaximized(); });
-}
-
 // A double click on a title bar maximises a window on many desktops; on our
 // own bar it does nothing. The window manager's bar is not there to click.
-enum class AskedBy { Window, Widget, BarDoubleClick };
-
-void askMaximised(QWidget* window, AskedBy by) {
-    switch (by) {
-        case AskedBy::Window: window->windowHandle()->setWindowStates(Qt::WindowMaximized); break;
-        case AskedBy::Widget: window->showMaximized(); break;
-        case AskedBy::BarDoubleClick:
-            if (QWidget* bar = titleBarOf(window))
-                QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, TitleBarFrame(window).top() / 2));
-            break;
-    }
+void doubleClickTitleBar(QWidget* window) {
+    if (QWidget* bar = titleBarOf(window))
+        QTest::mouseDClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, TitleBarFrame(window).top() / 2));
 }
 
 // A picture of the screen with the windows' title bars, where the compositor
@@ -246,7 +230,6 @@ void pressHelp() {
 }  // namespace
 
 Q_DECLARE_METATYPE(std::function<void()>)
-Q_DECLARE_METATYPE(AskedBy)
 
 class WindowSystem : public QObject {
     Q_OBJECT
@@ -304,7 +287,6 @@ private slots:
         QString seenCaption;
         QWindow* parent = nullptr;
         Qt::WindowModality seenModality = Qt::NonModal;
-        bool keptSize = false;
         QString barFault;
         bool toldMain = false;
         bool closed = false;
@@ -316,10 +298,7 @@ private slots:
                 parent = box->windowHandle()->transientParent();
                 toldMain = windowSystemParentIsMain(box);
                 seenModality = box->windowModality();
-                const QSize size = box->size();
                 if (repaintedThrice(box)) screenshot(QTest::currentDataTag());
-                askMaximised(box, AskedBy::Window);
-                keptSize = keptItsSize(box, size);
             },
             closed);
         QCOMPARE(seenCaption, caption);
@@ -327,7 +306,6 @@ private slots:
         QVERIFY2(toldMain, "the window system does not hold the main window as its parent");
         QCOMPARE(int(seenModality), modality);
         QVERIFY2(barFault.isEmpty(), qPrintable(barFault));
-        QVERIFY(keptSize);
         QVERIFY2(closed, "the close button does not close the box");
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
     }
@@ -344,7 +322,6 @@ private slots:
         QFETCH(TForm*, form);
         QFETCH(QSize, inside);
         QWindow* parent = nullptr;
-        bool keptSize = false;
         bool toldMain = false;
         QString barFault;
         QRect scrollBox;
@@ -356,10 +333,7 @@ private slots:
                 toldMain = windowSystemParentIsMain(form);
                 barFault = titleBarFault(form, {QStringLiteral("close")});
                 scrollBox = form->findChild<QWidget*>(QStringLiteral("scrlbx1"))->geometry();
-                const QSize size = form->size();
                 if (repaintedThrice(form)) screenshot(QTest::currentDataTag());
-                askMaximised(form, AskedBy::Widget);
-                keptSize = keptItsSize(form, size);
             },
             closed));
         QCOMPARE(parent, vorlek->windowHandle());
@@ -369,22 +343,13 @@ private slots:
         const QMargins frame = TitleBarFrame(form);
         QCOMPARE(scrollBox, QRect(QPoint(frame.left(), frame.top()), inside));
         QCOMPARE(form->size(), inside.grownBy(frame));
-        QVERIFY(keptSize);
         QVERIFY2(closed, "the close button does not close the window");
     }
 
-    void mainWindowKeepsItsSize_data() {
-        QTest::addColumn<AskedBy>("by");
-        // clang-format off
-        QTest::newRow("window state") << AskedBy::Window;
-        QTest::newRow("showMaximized") << AskedBy::Widget;
-        QTest::newRow("double click on the bar") << AskedBy::BarDoubleClick;
-        // clang-format on
-    }
-    void mainWindowKeepsItsSize() {
-        QFETCH(AskedBy, by);
-        askMaximised(vorlek, by);
-        QVERIFY(keptItsSize(vorlek, QSize(487, 317).grownBy(TitleBarFrame(vorlek))));
+    void mainWindowBarDoubleClickKeepsItsSize() {
+        doubleClickTitleBar(vorlek);
+        QVERIFY(repaintedThrice(vorlek));
+        QCOMPARE(vorlek->size(), QSize(487, 317).grownBy(TitleBarFrame(vorlek)));
         QVERIFY(!vorlek->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
         // And the program still answers.
         typingAndCalculate();

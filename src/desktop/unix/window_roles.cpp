@@ -1,66 +1,75 @@
 #include "desktop/window_roles.h"
 
-#include <qpa/qplatformnativeinterface.h>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include "desktop/title_bar.h"
-#include "desktop/wayland/wayland_client.h"
 #include "desktop/window_frames.h"
 
 namespace {
 
 const QString kMaximiseRefusal = QStringLiteral("maximise refusal");
 
-// xdg_toplevel.unset_maximized, by its number in the xdg-shell protocol.
-constexpr uint32_t kXdgToplevelUnsetMaximized = 10;
-
-// Qt has just put a maximise request on the wire and sends it with the next
-// flush. Taking it back in the same batch leaves the compositor nothing to
-// configure; answered later, Qt would accept a maximised size it cannot take.
-void takeBackOnWayland(QWindow* window) {
-    if (!OnWayland()) return;
-    QPlatformNativeInterface* native = QGuiApplication::platformNativeInterface();
-    auto* toplevel = native ? static_cast<wl_proxy*>(native->nativeResourceForWindow("xdg_toplevel", window)) : nullptr;
-    const WaylandClient* wayland = toplevel ? OpenWaylandClient() : nullptr;
-    if (wayland)
-        wayland->marshalFlags(toplevel, kXdgToplevelUnsetMaximized, nullptr, wayland->proxyVersion(toplevel), 0);
-}
-
-// Whoever asks (the program, a title-bar button, the window system), the
-// window goes back to its one size at once.
+// Whoever maximises the window (a window manager, a compositor's key), it goes
+// back to its one size. A Wayland compositor that maximises it anyway (weston's
+// Super+Shift+M) has been told the maximised size is taken, and ends the
+// connection at a frame of any other size: there the window fills the screen
+// for one frame, then asks for its own size back.
 class MaximiseRefusal : public QObject {
 public:
-    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) {
-        setObjectName(kMaximiseRefusal);
-        window->installEventFilter(this);
-    }
+    explicit MaximiseRefusal(QWidget* window) : QObject(window), window_(window) { setObjectName(kMaximiseRefusal); }
 
     void watch(QWindow* handle) {
         if (handle == watched_) return;
         if (watched_) disconnect(watched_, nullptr, this, nullptr);
         watched_ = handle;
-        connect(handle, &QWindow::windowStateChanged, this, [this, handle](Qt::WindowState state) {
-            if (state != Qt::WindowMaximized) return;
-            takeBackOnWayland(handle);
-            handle->setWindowStates(handle->windowStates() & ~Qt::WindowMaximized);
+        connect(handle, &QWindow::windowStateChanged, this, [this](Qt::WindowState state) {
+            if (state == Qt::WindowMaximized) refuse();
         });
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
-        // A widget's own state, asked through it, follows its window's.
-        if (event->type() == QEvent::WindowStateChange && window_->windowState().testFlag(Qt::WindowMaximized))
-            window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
+        if (event->type() == QEvent::Paint && held_ == Held::Filling) {
+            held_ = Held::Returning;
+            // Sent after the frame being painted, which has the maximised size.
+            QTimer::singleShot(0, this, [this] { unmaximise(); });
+        } else if (event->type() == QEvent::Resize && held_ == Held::Returning && window_->size() == fixedSize_) {
+            // The compositor's answer: its own size back, so the limits again.
+            held_ = Held::No;
+            window_->removeEventFilter(this);
+            window_->setFixedSize(fixedSize_);
+        }
         return false;
     }
 
 private:
+    void refuse() {
+        if (held_ != Held::No) return;
+        if (!OnWayland() || window_->minimumSize() != window_->maximumSize()) {
+            unmaximise();
+            return;
+        }
+        held_ = Held::Filling;
+        fixedSize_ = window_->size();
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        window_->installEventFilter(this);
+        window_->resize(watched_->screen()->availableSize());
+    }
+    void unmaximise() {
+        if (watched_) watched_->setWindowStates(watched_->windowStates() & ~Qt::WindowMaximized);
+    }
+
+    enum class Held { No, Filling, Returning };
     QWidget* window_;
     QPointer<QWindow> watched_;
+    Held held_ = Held::No;
+    QSize fixedSize_;
 };
 
 }  // namespace
