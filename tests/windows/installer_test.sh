@@ -16,7 +16,7 @@ source "$here/../shell/checks.sh"
 source "$here/../e2e/x_session.sh"
 readonly kKey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenlor'
 readonly kMachineKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenlor'
-readonly kTarget='C:\安装 测试\Quenlor' kWaitSeconds=60
+readonly kTarget='C:\安装 测试\Quenlor' kWaitSeconds=180
 
 work=$(mktemp -d)
 xvfb_pid="" app_pid=""

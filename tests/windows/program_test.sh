@@ -18,7 +18,9 @@ zip=$(readlink -f "$zip")
 source "$here/../shell/checks.sh"
 # shellcheck source=../e2e/x_session.sh
 source "$here/../e2e/x_session.sh"
-readonly kTitle="Quenlor V1.2" kWaitSeconds=60
+# A first start in a new prefix under load has taken over a minute (wine sets up
+# its display and fonts then); later starts take a few seconds.
+readonly kTitle="Quenlor V1.2" kWaitSeconds=180
 # How far a page's picture may be from the Linux build's (normalised RMSE):
 # wine draws the same font with its own rasteriser.
 # The same page is about 0.09 away, another page 0.13 and more.
@@ -70,8 +72,8 @@ start() {
   fi
   app_pid=$!
   main=$(timeout "$kWaitSeconds" xdotool search --sync --onlyvisible --name "^$kTitle\$" 2>/dev/null | head -n1)
-  [[ -n $main ]] || return 1
-  await 10 is_painted "$main"
+  [[ -n $main ]] || { echo "no main window within ${kWaitSeconds}s" >&2; return 1; }
+  await 30 is_painted "$main" || { echo "the main window was not painted within 30s" >&2; return 1; }
 }
 stop() {
   kill "$app_pid" 2>/dev/null
@@ -209,7 +211,7 @@ only_main() {
 }
 
 pages linux . '*' >"$out/linux.txt" || fail "the Linux build did not start"
-pages windows . '*' >"$out/windows.txt" || fail "quenlor.exe did not open its window within ${kWaitSeconds}s"
+pages windows . '*' >"$out/windows.txt" || fail "quenlor.exe did not open and paint its window"
 # The Linux build's own tests hold these; here they show the inputs arrived.
 for known in "sg3525 Edit4 14.6413" "tl494 Edit18 106.3830" "capacitor Edit23 3.300"; do
   grep -qxF "$known" "$out/linux.txt" || fail "the Linux build did not give $known: keys or clicks went astray"
