@@ -14,8 +14,10 @@ trap 'rm -rf "$work"' EXIT
 [[ -f $zip ]] || die "no zip at $zip"
 unzip -q "$zip" -d "$work" || die "the zip does not unpack"
 
+# Named with its closing slash, so that a folder beside it with a longer name
+# (say, a cache next to the checkout) is not taken for it.
 for folder in "$tree" "$build"; do
-  found=$(grep -rlF -- "$folder" "$work")
+  found=$(grep -rlF -- "$folder/" "$work")
   [[ -z $found ]] || fail "the build folder $folder is written in: ${found//$work\//}"
 done
 listed=$(zipinfo -1 "$zip")
