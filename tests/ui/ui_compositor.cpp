@@ -343,8 +343,8 @@ private slots:
         }
     }
 
-    // The window manager offers what our own flags ask for, whoever decides:
-    // the main window minimise and close, a box close alone, none maximise.
+    // The window manager offers the main window minimise and close, a box
+    // close alone, and no window maximise.
     void windowManagerButtons_data() {
         QTest::addColumn<std::function<void()>>("open");
         QTest::addColumn<bool>("minimise");
@@ -353,6 +353,8 @@ private slots:
         QTest::newRow("warning prompt") << std::function<void()>(warningPrompt) << false;
         QTest::newRow("plain message") << std::function<void()>(plainMessage) << false;
         QTest::newRow("failure report") << std::function<void()>(failureReport) << false;
+        // A dialog still, which KWin lets the user minimise: it minimises the main window with it.
+        QTest::newRow("reference window") << std::function<void()>(referenceWindow) << true;
     }
     void windowManagerButtons() {
         if (!onKWinX11()) QSKIP("only KWin answers from its scripting");
@@ -361,9 +363,12 @@ private slots:
         const Offers wanted{minimise, false, true};
         QString caption;
         std::optional<Offers> seen;
+        bool keyboard = false;
         // KWin may settle a window's buttons a moment after it maps it.
         const auto look = [&](QWidget* window) {
             caption = window->windowTitle();
+            // KWin gives a utility window no keyboard of itself: the box asks for it.
+            keyboard = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); });
             // False once the time is up; the checks below say what KWin offered last.
             (void)QTest::qWaitFor([&] {
                 const std::map<WId, Offers> offers = kwinOffers();
@@ -385,6 +390,7 @@ private slots:
             open();
         }
         QVERIFY2(!caption.isEmpty(), "no box opened");
+        QVERIFY2(keyboard, qPrintable(QStringLiteral("\"%1\" did not get the keyboard").arg(caption)));
         QVERIFY2(seen, qPrintable(QStringLiteral("KWin does not list \"%1\"").arg(caption)));
         QVERIFY2(seen == wanted, qPrintable(QStringLiteral("\"%1\": KWin offers %2").arg(caption, describe(*seen))));
     }
