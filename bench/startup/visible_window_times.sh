@@ -65,9 +65,10 @@ run_once() {
   local program=${programs[$1]} class=${classes[$1]} start viewable painted busiest trip bench=""
   local observe=("$here/window_events.py" ${cpus:+--cpus "$cpus"})
   if [[ -n "$alongside" ]]; then
-    "${observe[@]}" --child-output "$work/bench" --wait "$class" "$alongside" --text "$program" >"$work/outside"
+    "${observe[@]}" --child-output "$work/bench" --wait "$class" "$alongside" --text "$program" >"$work/outside" ||
+      return 1
   else
-    "${observe[@]}" "$class" "$program" >"$work/outside"
+    "${observe[@]}" "$class" "$program" >"$work/outside" || return 1
   fi
   read -r start viewable painted busiest trip <"$work/outside"
   if [[ -n "$alongside" ]]; then

@@ -6,8 +6,8 @@ before the fork, when a window whose WM_CLASS instance is CLASS became
 viewable, and when its pixels, read back after the first drawing into it,
 held more than one colour (the program's picture, not an empty window).
 Then this observer's own cost, in microseconds: the longest stretch it spent
-handling events before the paint (the most an event waited for it), and its
-median round trip to the server (a request and its answer).
+handling events before the paint (an event is timed as it is taken from the
+queue, so at most that late), and its median round trip to the server.
 
 No polling: the root window's substructure events give every new top-level
 (with a window manager, its frame as well) and every map, so each map is
@@ -34,6 +34,8 @@ from Xlib import X, display as xdisplay, error as xerror
 from Xlib.ext import damage
 
 TIMEOUT_S = 30
+CHILD_CHECK_S = 0.1  # how often a silent wait looks whether the program ended
+ENDED = "was not painted: the program ended"
 
 
 def now_us():
@@ -117,19 +119,23 @@ class Observer:
             if self.shows_picture(self.target):
                 self.painted_us = taken_us
 
-    def run_until_painted(self, deadline):
+    def run_until_painted(self, pid, deadline):
         fd = self.display.fileno()
         while self.painted_us is None:
             left = deadline - time.monotonic()
-            if left <= 0 or not select.select([fd], [], [], left)[0]:
-                return False
+            if left <= 0:
+                return "was not painted in time"
+            if not select.select([fd], [], [], min(left, CHILD_CHECK_S))[0]:
+                if os.waitpid(pid, os.WNOHANG)[0] == pid:
+                    return ENDED
+                continue
             # Each event is timed as it is taken from the queue: never before
             # it came, and late by at most the handling of those before it.
             woke_us = now_us()
             while self.display.pending_events() and self.painted_us is None:
                 self.handle(self.display.next_event(), now_us())
             self.busiest_us = max(self.busiest_us, (self.painted_us or now_us()) - woke_us)
-        return True
+        return None
 
 
 def start(command, cpus, output):
@@ -148,6 +154,12 @@ def start(command, cpus, output):
     if out is not None:
         os.close(out)
     return pid, started_us
+
+
+def end(pid, kill):
+    if kill:
+        os.kill(pid, signal.SIGKILL)
+    os.waitpid(pid, 0)
 
 
 def cpu_list(text):
@@ -172,12 +184,11 @@ def main():
     observer = Observer(arguments.wanted_class)
     round_trip = observer.round_trip_us()
     pid, started_us = start(arguments.command, arguments.cpus, arguments.child_output)
-    shown = observer.run_until_painted(time.monotonic() + TIMEOUT_S)
-    if not arguments.wait:
-        os.kill(pid, signal.SIGKILL)
-    os.waitpid(pid, 0)
-    if not shown:
-        sys.exit(f"window_events.py: no window of class {arguments.wanted_class} was painted in time")
+    failure = observer.run_until_painted(pid, time.monotonic() + TIMEOUT_S)
+    if failure != ENDED:
+        end(pid, kill=failure is not None or not arguments.wait)
+    if failure is not None:
+        sys.exit(f"window_events.py: the window of class {arguments.wanted_class} {failure}")
     print(started_us, observer.viewable_us, observer.painted_us, observer.busiest_us, round_trip)
 
 
