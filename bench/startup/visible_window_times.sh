@@ -99,8 +99,10 @@ columns=("viewable" "painted" "the observer's busiest stretch" "the observer's r
 for column in "${!columns[@]}"; do
   first=$(cut -d' ' -f$((column + 1)) "$work/0" | median)
   second=$(cut -d' ' -f$((column + 1)) "$work/1" | median)
+  ratio=", ratio $(awk -v a="$first" -v b="$second" 'BEGIN{printf "%.3f", a/b}')"
+  [[ "${columns[$column]}" == *observer* ]] && ratio=""  # its cost is no start-up to compare
   echo "median ${wm:-no window manager}, ${columns[$column]}: $(basename "${programs[0]}") $first ms," \
-    "$(basename "${programs[1]}") $second ms, ratio $(awk -v a="$first" -v b="$second" 'BEGIN{printf "%.3f", a/b}')"
+    "$(basename "${programs[1]}") $second ms$ratio"
 done
 [[ -n "$alongside" ]] || exit 0
 # How far the two measures part, as the medians of their runs' ratios.
