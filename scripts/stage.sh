@@ -97,8 +97,8 @@ stage_join() {
 
 _stage_stop_beside() {
   [[ -n "$beside_pid" ]] || return 0
-  kill -- -"$beside_pid" 2>/dev/null
-  wait "$beside_pid" 2>/dev/null
+  kill -- -"$beside_pid" 2>/dev/null || true
+  wait "$beside_pid" 2>/dev/null || true
   printf '\n=== %s: stopped, the run ended first; its output so far:\n' "$beside_heading"
   cat "$beside_log"
   beside_pid=""
@@ -112,7 +112,7 @@ stage_summary() {
     printf '%s\n' "$row"
   done
   printf '%6d s  in all (from the first stage to the last)\n' $((SECONDS - stage_began))
-  last_ctest=$(grep -l 'tests passed, ' "$stage_logs"/*.log 2>/dev/null | tail -n 1)
+  last_ctest=$(grep -l 'tests passed, ' "$stage_logs"/*.log 2>/dev/null | tail -n 1) || true
   if [[ -n "$last_ctest" ]]; then
     printf '\n'
     sed -n '/tests passed, /,$p' "$last_ctest"
