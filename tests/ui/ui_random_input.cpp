@@ -2,26 +2,25 @@
 // window, each checked against the core: every box that appears must be the
 // one the calculation the action starts gives for what its controls hold
 // (its prompt, its failure in the failure report, the plain message), or a
-// reference window from its button; a calculation without a box shows its
-// results; and a key typed into a filtered field leaves it as the field's
-// filter rule says. Afterwards every page still computes an example. The seed
-// is printed; QUENLOR_RANDOM_SEED replays a run, and QUENLOR_RANDOM_KEYSTROKES
-// makes it shorter or longer (a tenth as many pastes per page). The
-// keystrokes and each page's pastes draw from streams of their own, so that
-// each replays alone: the keystrokes by their function's name, the pastes of
-// every n-th page from the i-th on by QUENLOR_RANDOM_PAGES=i/n.
+// reference window from its button; a paste's calculation without a box
+// shows its results; and a key typed into a filtered field leaves it as the
+// field's filter rule says. Afterwards every page still computes an example.
+// The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
+// QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many
+// pastes per page). The keystrokes and each page's pastes draw from streams
+// of their own, so that each replays alone: the keystrokes by their
+// function's name, the pastes of every n-th page from the i-th on by
+// QUENLOR_RANDOM_PAGES=i/n.
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <random>
-
-#include <QKeyEvent>
 
 #include "Unit1.h"
 #include "Unit2.h"
