@@ -222,6 +222,7 @@ class RandomInput : public QObject {
     Random random_{seed()};
     QList<Page> pages_;
     QElapsedTimer clock_;
+    int clicks_ = 0;  // presses of a Calculate button
     std::map<QString, int> outcomes_;
 
     // What the boxes were, counted for the closing lines, and the first fault: empty when there is none.
@@ -307,6 +308,9 @@ private slots:
               static_cast<unsigned long long>(seed()), keystrokes());
         pages_ = pages();
         clock_.start();
+        for (const Calculation& calculation : Calculations()) {
+            if (calculation.button) connect(calculation.button, &QAbstractButton::clicked, this, [this] { ++clicks_; });
+        }
         previousHandler = qInstallMessageHandler(withoutSizeHintNotes);
     }
 
@@ -371,10 +375,16 @@ private slots:
             // a list's, the choice the key made.
             const Calculation* calculation = CalculationStartedBy(target);
             QString answer = calculation && calculation->button ? AnswerBox(*calculation) : QString();
+            const int clicksBefore = clicks_;
             const auto boxes = BoxesDuringAtOnce(
                 [&] { QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers); });
+            // A key that pressed no Calculate started nothing; one that did shows its answer.
+            const bool pressed = clicks_ != clicksBefore;
+            if (calculation && calculation->button && !pressed) answer.clear();
             if (calculation && !calculation->button) answer = AnswerBox(*calculation);
             QString fault = looked(boxes, unexpectedBox(boxes, answer, referenceWindowOf(target)));
+            if (pressed) ++outcomes_[QStringLiteral("Calculate pressed by a key")];
+            if (fault.isEmpty() && pressed && answer.isEmpty()) fault = ResultsNotShown(calculation->answer());
             if (fault.isEmpty() && field && boxes.empty()) {
                 fault =
                     mistyped(*field, before, QKeyEvent(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text));
