@@ -127,6 +127,27 @@ QString unexpectedBox(const std::vector<SeenBox>& boxes, const QString& answer, 
     return {};
 }
 
+// Empty when an action agrees with the calculation's answer: at most that
+// box (or the reference window) shows, and where the calculation ran, its
+// box showed or the page shows its results.
+QString disagreement(const std::vector<SeenBox>& boxes, const QString& answer, const Calculation* ran,
+                     const TForm* window = nullptr) {
+    const QString fault = unexpectedBox(boxes, answer, window);
+    if (!fault.isEmpty() || !ran) return fault;
+    if (!answer.isEmpty()) return boxes.empty() ? QStringLiteral("no box where %1 is due").arg(answer) : QString();
+    return ResultsNotShown(ran->answer());
+}
+
+// What a group that recomputes on each change reads: its lists' positions.
+// While they stay, it need not have run.
+QList<int> positionsOf(const Calculation& calculation) {
+    QList<int> positions;
+    for (QWidget* input : calculation.inputs) {
+        if (auto* list = qobject_cast<TComboBox*>(input)) positions << list->ItemIndex();
+    }
+    return positions;
+}
+
 // The reference window a button opens; null for none.
 const TForm* referenceWindowOf(const QWidget* control) {
     if (control == vorlek->btn3) return Form3;
@@ -326,6 +347,7 @@ private slots:
                 const Calculation& calculation = *CalculationReading(input);
                 // A Calculate reads the texts as they stand when it is clicked; a
                 // page without one recomputes on the change, from what it then holds.
+                const QList<int> positions = positionsOf(calculation);
                 QString answer;
                 const auto boxes = BoxesDuringAtOnce([&] {
                     PasteOver(TextOf(input), text);
@@ -335,19 +357,19 @@ private slots:
                     calculation.button->click();
                 });
                 if (!calculation.button) answer = AnswerBox(calculation);
+                const bool ran = calculation.button || positionsOf(calculation) != positions;
                 const auto where = [&] {
                     return QStringLiteral("paste %1 \"%2\" into %3").arg(step).arg(text, input->objectName());
                 };
-                QString fault = looked(boxes, unexpectedBox(boxes, answer));
-                if (fault.isEmpty() && answer.isEmpty()) fault = ResultsNotShown(calculation.answer());
+                QString fault = looked(boxes, disagreement(boxes, answer, ran ? &calculation : nullptr));
                 if (!fault.isEmpty()) QFAIL(qPrintable(failed(where(), fault)));
                 if (calculation.button) continue;
                 TComboBox* band = random_.pick(page.selectors);
-                const auto moved = BoxesDuringAtOnce([&] { moveSelector(band); });
                 const Calculation& group = *CalculationReading(band);
-                answer = AnswerBox(group);
-                fault = looked(moved, unexpectedBox(moved, answer));
-                if (fault.isEmpty() && answer.isEmpty()) fault = ResultsNotShown(group.answer());
+                const QList<int> groupPositions = positionsOf(group);
+                const auto moved = BoxesDuringAtOnce([&] { moveSelector(band); });
+                const bool groupRan = positionsOf(group) != groupPositions;
+                fault = looked(moved, disagreement(moved, AnswerBox(group), groupRan ? &group : nullptr));
                 if (!fault.isEmpty())
                     QFAIL(
                         qPrintable(failed(where() + QStringLiteral(", then a move of ") + band->objectName(), fault)));
@@ -374,17 +396,20 @@ private slots:
             // A button's calculation reads what the fields hold before the key;
             // a list's, the choice the key made.
             const Calculation* calculation = CalculationStartedBy(target);
+            const bool recomputes = calculation && !calculation->button;
             QString answer = calculation && calculation->button ? AnswerBox(*calculation) : QString();
+            const QList<int> positions = recomputes ? positionsOf(*calculation) : QList<int>();
             const int clicksBefore = clicks_;
             const auto boxes = BoxesDuringAtOnce(
                 [&] { QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers); });
             // A key that pressed no Calculate started nothing; one that did shows its answer.
             const bool pressed = clicks_ != clicksBefore;
             if (calculation && calculation->button && !pressed) answer.clear();
-            if (calculation && !calculation->button) answer = AnswerBox(*calculation);
-            QString fault = looked(boxes, unexpectedBox(boxes, answer, referenceWindowOf(target)));
+            if (recomputes) answer = AnswerBox(*calculation);
+            const bool ran = pressed || (recomputes && positionsOf(*calculation) != positions);
             if (pressed) ++outcomes_[QStringLiteral("Calculate pressed by a key")];
-            if (fault.isEmpty() && pressed && answer.isEmpty()) fault = ResultsNotShown(calculation->answer());
+            QString fault =
+                looked(boxes, disagreement(boxes, answer, ran ? calculation : nullptr, referenceWindowOf(target)));
             if (fault.isEmpty() && field && boxes.empty()) {
                 fault =
                     mistyped(*field, before, QKeyEvent(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text));
