@@ -72,13 +72,18 @@ stage_beside() {
   beside_log=$(_stage_log)
   printf '\n=== %s: started beside the next stages; its output follows when it ends\n' "$beside_heading"
   set -m
-  (set -e; "$@") >"$beside_log" 2>&1 &
+  (
+    status=0
+    (set -e; "$@") || status=$?
+    echo $((SECONDS - beside_start)) >"$beside_log.took"
+    exit "$status"
+  ) >"$beside_log" 2>&1 &
   beside_pid=$!
   set +m
 }
 
 stage_join() {
-  local status=0 said=$SECONDS
+  local status=0 said=$SECONDS said_at_join=$SECONDS
   [[ -n "$beside_pid" ]] || return 0
   printf '\n=== %s (beside)\n' "$beside_heading"
   while kill -0 "$beside_pid" 2>/dev/null; do
@@ -91,7 +96,9 @@ stage_join() {
   wait "$beside_pid" || status=$?
   beside_pid=""
   cat "$beside_log"
-  _stage_ended "$beside_heading" "$status" $((SECONDS - beside_start)) " (beside)"
+  # Its own time, and how long the run waited for it.
+  _stage_ended "$beside_heading" "$status" "$(cat "$beside_log.took" 2>/dev/null || echo 0)" \
+    " (beside; waited for it $((SECONDS - said_at_join)) s)"
   return "$status"
 }
 

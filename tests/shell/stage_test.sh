@@ -41,8 +41,15 @@ echo after-join' || fail "a passing run beside another failed: $(cat "$work/out"
 before "from-front" "from-beside" "joined output"
 before "from-beside" "=== waiting: done in" "joined verdict"
 says "still running after" "a join that waits long"
-says " s  waiting (beside)" "the stages' table"
+says " s  waiting (beside; waited for it " "the stages' table"
 says "after-join" "the run after the join"
+
+# Done before the stage in front: its own time is its own, and the run did not wait for it.
+run_stages '
+stage_beside "quick" true
+stage "in front" sleep 2
+stage_join' || fail "a passing run beside another failed: $(cat "$work/out")"
+says "     0 s  quick (beside; waited for it 0 s)" "a stage beside that ends first"
 
 # A failure beside fails the run at the join, with its output.
 run_stages '
