@@ -415,20 +415,24 @@ private slots:
         // its own commands: there the keys alone come back to the box.
         const bool compositorHandsBack = !onSway();
         QWidget* box = nullptr;
-        bool shown = false, tookKeyboard = false, handedBack = false, raised = false, keysReach = false, closed = false;
+        bool boxHadKeyboard = false, shown = false, tookKeyboard = false, handedBack = false, raised = false,
+             keysReach = false, closed = false;
+        // The keyboard may pass on soon after the box opens (sway gives it to the window under the pointer
+        // when it settles the box), so each change is followed from the start.
+        const QMetaObject::Connection watch =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* focused) {
+                const QWidget* modal = QApplication::activeModalWidget();
+                if (modal && focused == modal->windowHandle()) boxHadKeyboard = true;
+                if (boxHadKeyboard && focused == vorlek->windowHandle()) tookKeyboard = true;
+            });
         QTimer::singleShot(0, [&] {
             shown = QTest::qWaitFor([&] {
-                return (box = QApplication::activeModalWidget()) && holdsKeyboard(box) &&
+                return (box = QApplication::activeModalWidget()) && boxHadKeyboard &&
                        (!onSway() || swaySays(box, "visible"));
             });
             if (shown) {
-                const QMetaObject::Connection watch =
-                    connect(qApp, &QGuiApplication::focusWindowChanged, box, [&](QWindow* focused) {
-                        if (focused == vorlek->windowHandle()) tookKeyboard = true;
-                    });
                 clickOnMainWindow(box);
                 tookKeyboard = QTest::qWaitFor([&] { return tookKeyboard; });
-                disconnect(watch);
                 if (compositorHandsBack) {
                     handedBack = QTest::qWaitFor([&] { return holdsKeyboard(box) && !holdsKeyboard(vorlek); });
                     raised = standsAbove(box);
@@ -442,6 +446,7 @@ private slots:
             if (box && box->isVisible()) box->hide();
         });
         open();
+        disconnect(watch);
         QVERIFY2(shown, "no box took the keyboard when it opened");
         QVERIFY2(tookKeyboard, "the click did not give the main window the keyboard");
         QVERIFY2(keysReach, "a key went elsewhere than to the open window");
