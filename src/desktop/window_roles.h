@@ -15,6 +15,10 @@ void SetMainWindow(QWidget* window);
 // made with WindowSystemFlags (window_frames.h) gets its own title bar here.
 void TakeWindowRole(QWidget* window);
 
+// TakeWindowRole for a box (a prompt, a message, the help key's box): it also
+// asks for close alone where the window manager offers minimise anyway.
+void TakeBoxRole(QWidget* box);
+
 // Each platform's part of TakeWindowRole, before the window stands over the
 // main window: the window exists in the window system afterwards.
 void TakePlatformWindowRole(QWidget* window);

@@ -72,7 +72,7 @@ void reserveCaptionRoom(QDialog& box) {
 int ExecModal(QDialog& box, const std::function<void()>& whenClosed) {
     box.setWindowFlags(SecondaryWindowFlags());
     reserveCaptionRoom(box);
-    TakeWindowRole(&box);
+    TakeBoxRole(&box);
     const QPointer<QWidget> active = QApplication::activeWindow();
     // The window system may give the window back its focus before exec()
     // returns, which would first announce the control focused before the box.

@@ -5,16 +5,18 @@
 #           runs as root, which sway refuses;
 #   mutter  GNOME's, in a D-Bus session of its own, driven through its
 #           remote-desktop interface;
-#   kwin    KDE's, on a virtual screen.
+#   kwin    KDE's, on a virtual screen;
+#   kwin-xwayland  the same with its X server, the program on X11 there, as
+#           under a KDE session with QT_QPA_PLATFORM=xcb.
 # First the real program starts: it maps its main window, runs on, and sway
 # reports it decorated by sway itself, not by the client. Then ui_compositor
 # drives the real windows there (see it). No output may show a protocol error.
 # Exits with 77 (skipped) where the compositor cannot start here, saying why.
 #
-# usage: compositors_test.sh sway|mutter|kwin <quenlor binary> <ui_compositor binary> <output folder>
+# usage: compositors_test.sh sway|mutter|kwin|kwin-xwayland <quenlor binary> <ui_compositor binary> <output folder>
 set -uo pipefail
 
-compositor=${1:?sway, mutter or kwin}
+compositor=${1:?sway, mutter, kwin or kwin-xwayland}
 program=${2:?program binary}
 window_test=${3:?compositor test binary}
 out_dir=${4:?output folder}
@@ -39,9 +41,14 @@ case "$compositor" in
   sway) need sway swaymsg grim wtype setpriv python3 ;;
   mutter) need mutter dbus-run-session ;;
   kwin) command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed" ;;
+  kwin-xwayland)
+    command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
+    command -v Xwayland >/dev/null || skip "Xwayland is not installed"
+    need xdotool
+    ;;
   *) die "unknown compositor '$compositor'" ;;
 esac
-# mutter publishes its remote-desktop interface on the session bus: one of our own.
+# mutter publishes its remote-desktop interface on the session bus, KWin its scripting: one of our own.
 if [[ "$compositor" != sway && -z "${QUENLOR_OWN_BUS:-}" ]]; then
   QUENLOR_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
 fi
@@ -100,7 +107,7 @@ EOF
       --wayland-display="$socket" >"$log_prefix-compositor.log" 2>&1 &
     pids+=($!)
     ;;
-  kwin)
+  kwin | kwin-xwayland)
     socket=quenlor-test
     kwin=kwin_wayland
     # Its file capability (raising its limits) makes a sandbox that grants none refuse to run it;
@@ -109,14 +116,25 @@ EOF
       kwin="$runtime/kwin_wayland"
       cp "$(command -v kwin_wayland)" "$kwin"
     fi
+    # KWin picks a free display for its X server and tells it only to the programs it starts.
+    x_server=()
+    [[ "$compositor" == kwin-xwayland ]] && x_server=(--xwayland "sh -c 'echo \"\$DISPLAY\" >$runtime/display'")
     env "${env_vars[@]}" "$kwin" --virtual --no-lockscreen --socket "$socket" --width 1024 --height 768 \
-      >"$log_prefix-compositor.log" 2>&1 &
+      "${x_server[@]}" >"$log_prefix-compositor.log" 2>&1 &
     pids+=($!)
     ;;
 esac
 started_or_skip
 on_compositor=(env "${env_vars[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wayland
   QUENLOR_COMPOSITOR="$compositor")
+if [[ "$compositor" == kwin-xwayland ]]; then
+  display_told() { [[ -s "$runtime/display" ]] || ! alive; }
+  wait_for "$kWaitSeconds" display_told
+  [[ -s "$runtime/display" ]] || skip "KWin started no X server here: $(grep -v '^\s*$' "$log_prefix-compositor.log" | tail -n 1)"
+  # KWin's scripting prints into its log, which the test reads.
+  on_compositor=(env -u WAYLAND_DISPLAY "${env_vars[@]}" DISPLAY="$(cat "$runtime/display")" QT_QPA_PLATFORM=xcb
+    QUENLOR_COMPOSITOR="$compositor" QUENLOR_KWIN_LOG="$log_prefix-compositor.log")
+fi
 
 main_window_border() {
   "${on_compositor[@]}" swaymsg -r -t get_tree | python3 -c '
@@ -137,14 +155,19 @@ if [[ "$compositor" == sway ]]; then
   wait_for "$kWaitSeconds" seat_has_keyboard || fail "sway's seat got no keyboard"
 fi
 
-# The real program: it maps its window (a buffer committed after the compositor's configuration)
-# and is still running.
+# The real program: it maps its window (on Wayland a buffer committed after the compositor's
+# configuration, on X11 a window of that title) and is still running.
 log="$log_prefix-program.log"
 "${on_compositor[@]}" WAYLAND_DEBUG=1 "$program" >"$log" 2>&1 &
 app=$!
-mapped() { grep -q 'ack_configure' "$log" && grep -q 'wl_surface@[0-9]*\.commit' "$log"; }
-wait_for "$kWaitSeconds" mapped || fail "the program mapped no window (see $log)"
-grep -q "set_title(\"$kMainTitle\")" "$log" || fail "the main window is not titled \"$kMainTitle\""
+if [[ "$compositor" == kwin-xwayland ]]; then
+  mapped() { "${on_compositor[@]}" xdotool search --onlyvisible --name "^$kMainTitle\$" >/dev/null; }
+  wait_for "$kWaitSeconds" mapped || fail "the program mapped no window titled \"$kMainTitle\" (see $log)"
+else
+  mapped() { grep -q 'ack_configure' "$log" && grep -q 'wl_surface@[0-9]*\.commit' "$log"; }
+  wait_for "$kWaitSeconds" mapped || fail "the program mapped no window (see $log)"
+  grep -q "set_title(\"$kMainTitle\")" "$log" || fail "the main window is not titled \"$kMainTitle\""
+fi
 if [[ "$compositor" == sway ]]; then
   border_drawn() { [[ -n "$(main_window_border)" ]]; }
   wait_for "$kWaitSeconds" border_drawn || fail "sway does not list the main window"
@@ -162,6 +185,8 @@ log="$log_prefix-windows.log"
 tests=()
 # KWin takes input only from clients it trusts: there the frames alone.
 [[ "$compositor" == kwin ]] && tests=(titleBars)
+# On X11 the window manager's buttons, as KWin itself reports them.
+[[ "$compositor" == kwin-xwayland ]] && tests=(windowManagerButtons)
 "${on_compositor[@]}" QT_IM_MODULE=none WAYLAND_DEBUG=1 timeout 120 "$window_test" "${tests[@]}" >"$log" 2>&1
 code=$?
 ((code == 0)) || fail "the compositor test ended with code $code (see $log):

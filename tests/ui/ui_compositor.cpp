@@ -2,8 +2,10 @@
 // would: sway (QUENLOR_COMPOSITOR=sway, through swaymsg, wtype and grim) and
 // mutter (=mutter, through its remote-desktop interface). Both keep the last
 // picture of a window and take from a new buffer only the parts it says
-// changed, so a page drawn only in part after a box shows there. The e2e test
-// compositors_test.sh starts each and runs this against it.
+// changed, so a page drawn only in part after a box shows there. Under KWin
+// with the program on its X server (=kwin-xwayland), KWin's scripting tells
+// which buttons it gives each window. The e2e test compositors_test.sh starts
+// each and runs this against it.
 
 #include <qpa/qplatformwindow.h>
 #include <QApplication>
@@ -12,6 +14,7 @@
 #include <QDBusInterface>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QJsonArray>
@@ -22,6 +25,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -157,6 +161,63 @@ constexpr unsigned kSuper = 0xffeb, kUp = 0xff52, kDown = 0xff54, kReturn = 0xff
 QString compositor() { return qEnvironmentVariable("QUENLOR_COMPOSITOR"); }
 bool onSway() { return compositor() == QLatin1String("sway"); }
 bool onMutter() { return compositor() == QLatin1String("mutter"); }
+bool onKWinX11() { return compositor() == QLatin1String("kwin-xwayland"); }
+
+// What KWin offers on one of our windows.
+struct Offers {
+    bool minimise = false, maximise = false, close = false;
+    bool operator==(const Offers&) const = default;
+};
+
+QString describe(const Offers& offers) {
+    return QStringLiteral("minimise %1, maximise %2, close %3")
+        .arg(offers.minimise ? "yes" : "no", offers.maximise ? "yes" : "no", offers.close ? "yes" : "no");
+}
+
+// KWin's own word on our windows, by their X11 window: a script run inside it
+// prints a line for each into KWin's output, which the test reads
+// (QUENLOR_KWIN_LOG).
+std::map<WId, Offers> kwinOffers() {
+    static int asked = 0;
+    const QString mark = QStringLiteral("quenlor-offers-%1").arg(++asked);
+    QTemporaryFile script;
+    if (!script.open()) return {};
+    script.write(QStringLiteral("for (const w of workspace.clientList())\n"
+                                "    if (w.pid === %1) print('%2 ' + [w.windowId, w.minimizable, w.maximizable,"
+                                " w.closeable].map(Number).join(' '));\n"
+                                "print('%2 end');\n")
+                     .arg(QCoreApplication::applicationPid())
+                     .arg(mark)
+                     .toUtf8());
+    script.flush();
+    QDBusInterface scripting(QStringLiteral("org.kde.KWin"), QStringLiteral("/Scripting"),
+                             QStringLiteral("org.kde.kwin.Scripting"));
+    const QDBusReply<int> id = scripting.call(QStringLiteral("loadScript"), script.fileName(), mark);
+    if (!id.isValid()) {
+        qWarning("KWin took no script: %s", qPrintable(id.error().message()));
+        return {};
+    }
+    QDBusInterface(QStringLiteral("org.kde.KWin"), QStringLiteral("/%1").arg(id.value()),
+                   QStringLiteral("org.kde.kwin.Script"))
+        .call(QStringLiteral("run"));
+    QStringList lines;
+    const bool answered = QTest::qWaitFor([&] {
+        QFile log(qEnvironmentVariable("QUENLOR_KWIN_LOG"));
+        if (!log.open(QIODevice::ReadOnly)) return false;
+        lines = QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'));
+        return lines.contains(QStringLiteral("js: %1 end").arg(mark));
+    });
+    scripting.call(QStringLiteral("unloadScript"), mark);
+    if (!answered) qWarning("KWin's script printed nothing");
+    std::map<WId, Offers> offers;
+    const QString prefix = QStringLiteral("js: %1 ").arg(mark);
+    for (const QString& line : lines) {
+        const QStringList words = line.mid(prefix.size()).split(QLatin1Char(' '));
+        if (!line.startsWith(prefix) || words.size() != 4) continue;
+        offers[words[0].toULongLong()] = {words[1] == "1", words[2] == "1", words[3] == "1"};
+    }
+    return offers;
+}
 
 MutterInput& mutter() {
     static MutterInput input;
@@ -302,6 +363,17 @@ void warningPrompt() {
 
 void referenceWindow() { Form2->ShowModal(); }
 
+// Calculate on the SG3525 page with RT as given: a text the keystroke filter would not let through.
+void calculateWithRT(const QString& rt) {
+    ResetPage();
+    vorlek->Edit3->setText(rt);
+    vorlek->Edit1->setText(QStringLiteral("1"));
+    vorlek->Edit2->setText(QStringLiteral("1"));
+    QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
+}
+void plainMessage() { calculateWithRT(QStringLiteral("x")); }
+void failureReport() { calculateWithRT(QStringLiteral("1e999")); }
+
 bool calculates() {
     ResetPage();
     TypeInto(vorlek->Edit3, QStringLiteral("10"));
@@ -361,6 +433,58 @@ private slots:
             const QString border = swayNode(kMainTitle).value(QStringLiteral("border")).toString();
             QVERIFY2(border != QLatin1String("csd") && !border.isEmpty(), qPrintable(border));
         }
+    }
+
+    // The window manager offers the main window minimise and close, a box
+    // close alone, and no window maximise.
+    void windowManagerButtons_data() {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::addColumn<bool>("minimise");
+        QTest::newRow("main window") << std::function<void()>() << true;
+        QTest::newRow("help key") << std::function<void()>(pressHelp) << false;
+        QTest::newRow("warning prompt") << std::function<void()>(warningPrompt) << false;
+        QTest::newRow("plain message") << std::function<void()>(plainMessage) << false;
+        QTest::newRow("failure report") << std::function<void()>(failureReport) << false;
+        // A dialog still, which KWin lets the user minimise: it minimises the main window with it.
+        QTest::newRow("reference window") << std::function<void()>(referenceWindow) << true;
+    }
+    void windowManagerButtons() {
+        if (!onKWinX11()) QSKIP("only KWin answers from its scripting");
+        QFETCH(std::function<void()>, open);
+        QFETCH(bool, minimise);
+        const Offers wanted{minimise, false, true};
+        QString caption;
+        std::optional<Offers> seen;
+        bool keyboard = false;
+        // KWin may settle a window's buttons a moment after it maps it.
+        const auto look = [&](QWidget* window) {
+            caption = window->windowTitle();
+            // KWin gives a utility window no keyboard of itself: the box asks for it.
+            keyboard = QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window->windowHandle(); });
+            // False once the time is up; the checks below say what KWin offered last.
+            (void)QTest::qWaitFor([&] {
+                const std::map<WId, Offers> offers = kwinOffers();
+                const auto found = offers.find(window->winId());
+                seen = found == offers.end() ? std::nullopt : std::optional<Offers>(found->second);
+                return seen == wanted;
+            });
+        };
+        if (!open) {
+            look(vorlek);
+        } else {
+            QTimer::singleShot(0, [&] {
+                QWidget* box = nullptr;
+                if (QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) && box->isVisible(); })) {
+                    look(box);
+                    box->hide();
+                }
+            });
+            open();
+        }
+        QVERIFY2(!caption.isEmpty(), "no box opened");
+        QVERIFY2(keyboard, qPrintable(QStringLiteral("\"%1\" did not get the keyboard").arg(caption)));
+        QVERIFY2(seen, qPrintable(QStringLiteral("KWin does not list \"%1\"").arg(caption)));
+        QVERIFY2(seen == wanted, qPrintable(QStringLiteral("\"%1\": KWin offers %2").arg(caption, describe(*seen))));
     }
 
     // Before any box the screen shows each page as the page draws itself.

@@ -9,6 +9,7 @@
 
 #include "desktop/title_bar.h"
 #include "desktop/window_frames.h"
+#include "desktop/x11/box_type.h"
 
 namespace {
 
@@ -81,6 +82,11 @@ void TakePlatformWindowRole(QWidget* window) {
     auto* refusal = window->findChild<MaximiseRefusal*>(kMaximiseRefusal, Qt::FindDirectChildrenOnly);
     if (!refusal) refusal = new MaximiseRefusal(window);
     refusal->watch(handle);
+}
+
+void TakeBoxRole(QWidget* box) {
+    TakeWindowRole(box);
+    MarkBoxWindowType(box);
 }
 
 void BringToFront(QWindow* window) {

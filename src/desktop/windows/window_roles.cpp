@@ -8,6 +8,9 @@
 // maximised there, so nothing more is needed.
 void TakePlatformWindowRole(QWidget* window) { window->winId(); }
 
+// Windows offers a dialog close alone.
+void TakeBoxRole(QWidget* box) { TakeWindowRole(box); }
+
 // Windows lets the program raise its window and give it the keyboard.
 void BringToFront(QWindow* window) {
     window->raise();

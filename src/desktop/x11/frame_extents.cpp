@@ -6,12 +6,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <thread>
 
-#include <xcb/xcb.h>
-
-#include <QtGui/qguiapplication_platform.h>
+#include "desktop/x11/connection.h"
 
 namespace {
 
@@ -19,19 +16,6 @@ namespace {
 // answer at all must not hold the window back for long.
 constexpr auto kAnswerWait = std::chrono::milliseconds(1);
 constexpr int kAnswerLooks = 100;
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return found;
-}
 
 // The four numbers left, right, top, bottom of a window's property, if it has them.
 std::optional<QMargins> extentsProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
@@ -49,7 +33,7 @@ std::optional<QMargins> extentsProperty(xcb_connection_t* connection, xcb_window
 
 // Whether the running window manager takes the request (listed in _NET_SUPPORTED).
 bool supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t supported = atom(connection, "_NET_SUPPORTED");
+    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr);
     bool found = false;
@@ -60,11 +44,6 @@ bool supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t featur
     }
     std::free(reply);
     return found;
-}
-
-xcb_window_t rootOf(xcb_connection_t* connection) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    return screen ? screen->root : xcb_window_t(XCB_NONE);
 }
 
 // The X server counts in device pixels, the window's geometry in its own:
@@ -79,17 +58,17 @@ std::optional<QMargins> inWindowPixels(const QWidget* window, std::optional<QMar
 }  // namespace
 
 std::optional<QMargins> FrameExtents(const QWidget* window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !window->windowHandle()) return std::nullopt;
     return inWindowPixels(
-        window, extentsProperty(connection, xcb_window_t(window->winId()), atom(connection, "_NET_FRAME_EXTENTS")));
+        window, extentsProperty(connection, xcb_window_t(window->winId()), Atom(connection, "_NET_FRAME_EXTENTS")));
 }
 
 std::optional<QMargins> AskFrameExtents(const QWidget* window) {
-    xcb_connection_t* connection = x11Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || !window->windowHandle()) return std::nullopt;
-    const xcb_window_t root = rootOf(connection);
-    const xcb_atom_t request = atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
+    const xcb_window_t root = RootOf(connection);
+    const xcb_atom_t request = Atom(connection, "_NET_REQUEST_FRAME_EXTENTS");
     if (root == XCB_NONE || !supports(connection, root, request)) return std::nullopt;
 
     const auto id = xcb_window_t(window->winId());
@@ -101,7 +80,7 @@ std::optional<QMargins> AskFrameExtents(const QWidget* window) {
     xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(connection);
-    const xcb_atom_t extents = atom(connection, "_NET_FRAME_EXTENTS");
+    const xcb_atom_t extents = Atom(connection, "_NET_FRAME_EXTENTS");
     for (int look = 0; look < kAnswerLooks; ++look) {
         if (auto answer = extentsProperty(connection, id, extents)) return inWindowPixels(window, answer);
         std::this_thread::sleep_for(kAnswerWait);
