@@ -520,9 +520,9 @@ private slots:
         clickTab(0);
     }
 
-    // A click on the blocked main window leaves the keys with the open window:
-    // Enter closes a box. Where the compositor lets a program ask, it also
-    // gives the open window the keyboard again and keeps it above.
+    // A click on the blocked main window gives the open window the keyboard
+    // back and leaves it above the main window; Enter then closes a box. The
+    // keys reach the open window even before the compositor hands it back.
     void clickOnBlockedMainWindow_data() {
         QTest::addColumn<std::function<void()>>("open");
         QTest::addColumn<bool>("enterCloses");
@@ -534,10 +534,6 @@ private slots:
         QFETCH(std::function<void()>, open);
         QFETCH(bool, enterCloses);
         if (onMutter()) mainPlace();  // read while the main window still takes the pointer
-        // sway 1.7 answers a program's activation request by marking the window urgent only (unless its
-        // configuration says focus_on_window_activation focus), and raises a window only for a click on it or
-        // its own commands: there the keys alone come back to the box.
-        const bool compositorHandsBack = !onSway();
         QWidget* box = nullptr;
         bool boxHadKeyboard = false, shown = false, tookKeyboard = false, handedBack = false, raised = false,
              keysReach = false, closed = false;
@@ -557,10 +553,8 @@ private slots:
             if (shown) {
                 clickOnMainWindow(box);
                 tookKeyboard = QTest::qWaitFor([&] { return tookKeyboard; });
-                if (compositorHandsBack) {
-                    handedBack = QTest::qWaitFor([&] { return holdsKeyboard(box) && !holdsKeyboard(vorlek); });
-                    raised = standsAbove(box);
-                }
+                handedBack = QTest::qWaitFor([&] { return holdsKeyboard(box) && !holdsKeyboard(vorlek); });
+                raised = standsAbove(box);
                 KeysTo keys(box);
                 pressReturn();
                 keysReach = QTest::qWaitFor([&] { return keys.seen; });
@@ -575,8 +569,6 @@ private slots:
         QVERIFY2(tookKeyboard, "the click did not give the main window the keyboard");
         QVERIFY2(keysReach, "a key went elsewhere than to the open window");
         if (enterCloses) QVERIFY2(closed, "Enter did not close the box");
-        if (!compositorHandsBack)
-            QSKIP("sway 1.7 only marks the box urgent at a program's request and raises only a clicked window");
         QVERIFY2(handedBack, "the compositor did not give the box the keyboard back");
         QVERIFY2(raised, "the main window stands above its open box");
     }
