@@ -5,7 +5,8 @@
 // So the keys meant for a blocked window go to the modal window that blocks
 // it, whatever the window system does, and the window system is asked to give
 // the keyboard back to the modal window and raise it, as far as it lets a
-// program ask (on Wayland through xdg-activation, named after the click).
+// program ask (on Wayland through xdg-activation, named after the click, and
+// where the compositor lists its windows to programs, through that list).
 
 // Call once, when the application object exists.
 void KeepKeyboardWithModalWindows();
