@@ -3,13 +3,14 @@
 # a heading and the time they took:
 #   - a tree built with ASan and UBSan, for the window tests and the core's
 #     tests (these also look for leaks);
-#   - the normal tree, with everything, for all tests;
-#   - a Release tree, for the unit tests at full optimisation (and the
-#     picture program, which must build so too);
+#   - the normal tree, with everything, optimised as a distributor builds it
+#     (Release, Debian's hardening flags), for all tests;
+#   - the Windows build, cross-built, with its tests under wine;
 #   - the package test, which builds the program as a distributor does (without
 #     the test libraries), twice, and checks the package.
 # Each tree builds only what its tests run. Our own code builds with warnings
-# as errors here.
+# as errors here. The wine tests mostly wait, so they run beside the stages
+# after them.
 set -euo pipefail
 top=$(cd "$(dirname "$0")" && pwd)
 # The caller's locale is not the tests': expected texts are written with a "."
@@ -27,11 +28,11 @@ trap 'stage_summary' EXIT
 
 werror=-DQUENLOR_WERROR=ON
 # Line tables are all that a failing test's stack trace needs; full debug
-# information takes some 40 % longer to build and link in the sanitized tree.
-# There -O1 is enough (the level the sanitizers' authors advise), and takes a
-# third less time to compile than -O2.
-line_tables="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG"
+# information takes some 40 % longer to build and link. In the sanitized tree
+# -O1 is enough (the level the sanitizers' authors advise), and takes a third
+# less time to compile than -O2.
 sanitized_flags="-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG"
+release_flags="-DCMAKE_CXX_FLAGS_RELEASE=-O3 -g1 -DNDEBUG"
 # run_tests <tree> [ctest arguments...]
 run_tests() {
   local tree=$1
@@ -44,13 +45,18 @@ stage "format check" "$top/scripts/check_format.sh"
 stage "sanitized tree (build-sanitized): window and unit tests" \
   "$top/scripts/build.sh" --target ui_tests --target unit_tests "$top/build-sanitized" \
   -DBUILD_TESTING=ON "$werror" "$sanitized_flags" -DQUENLOR_SANITIZE_ALL=ON
-stage "normal tree (build): everything" "$top/scripts/build.sh" "$top/build" -DBUILD_TESTING=ON "$werror" "$line_tables"
-# As a distributor builds it; the optimiser warns where the other builds do
-# not. The program itself is built so by the package test, which also fails
-# on a warning; the picture program is built here only.
-stage "Release tree (build-release): unit tests, picture program" \
-  "$top/scripts/build.sh" --target unit_tests --target draw_pictures "$top/build-release" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$werror"
+# Release, as a distributor builds it: the optimiser warns where the
+# sanitized build does not, and the unit tests run at full optimisation.
+stage "normal tree (build): everything, Release" \
+  "$top/scripts/build.sh" "$top/build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON "$werror" "$release_flags"
+
+# The Windows build: cross-built, packed into its zip and installer, and
+# tested under wine against the Linux build above. Qt for Windows comes from
+# a cache built once per machine (scripts/windows_cache.sh).
+stage "Windows tree (build-windows): program, unit tests, zip and installer" \
+  "$top/scripts/windows.sh" "$werror" "-DQUENLOR_LINUX_PROGRAM=$top/build/src/quenlor"
+stage_beside "tests in build-windows: under wine" run_tests "$top/build-windows"
+
 # The package is made twice, as the README says (so without the test
 # libraries); a tree with the tests must install the same files.
 stage "package test" "$top/tests/packaging/package_test.sh" "$top/build"
@@ -62,12 +68,5 @@ sanitized_tests() {
   run_tests "$top/build-sanitized" -L '^(ui|unit)$'
 }
 stage "tests in build-sanitized: window and unit tests under ASan and UBSan" sanitized_tests
-stage "tests in build-release: unit tests" run_tests "$top/build-release" -L '^unit$'
 stage "tests in build: all tests" run_tests "$top/build"
-
-# The Windows build: cross-built, packed into its zip and installer, and
-# tested under wine against the Linux build above. Qt for Windows comes from
-# a cache built once per machine (scripts/windows_cache.sh).
-stage "Windows tree (build-windows): program, unit tests, zip and installer" \
-  "$top/scripts/windows.sh" "$werror" "-DQUENLOR_LINUX_PROGRAM=$top/build/src/quenlor"
-stage "tests in build-windows: under wine" run_tests "$top/build-windows"
+stage_join

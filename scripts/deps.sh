@@ -23,7 +23,7 @@ case "${1:-}" in
     packages+=(
       "${package_tools[@]}"
       libgtest-dev libbenchmark-dev
-      xvfb x11-utils xdotool imagemagick libx11-dev libxdamage-dev locales openbox xclip
+      xvfb x11-utils xdotool imagemagick libx11-dev libxdamage-dev locales openbox xclip python3-xlib
       desktop-file-utils appstream lintian man-db clang-format jq
       at-spi2-core python3-pyatspi dbus-daemon
       qt6-gtk-platformtheme

@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
 # Start-up as measured from outside the program: the time from starting a
-# program until `xdotool search --onlyvisible` finds a viewable window of its
-# class, polled every 5 ms, on an X server of its own, with no window manager
-# or under openbox. The search stops at its first match: past it, xdotool
-# would go on through the frame's windows and report later than it saw.
+# program until the X server shows a viewable window of its class, and until
+# that window's pixels hold its picture, on an X server of its own, with no
+# window manager or under openbox. window_events.py observes it from the
+# server's events, without polling, and says what observing cost it.
 # Two programs run alternately, so drift of a loaded machine hits both alike.
-# Prints each run and the medians, as reported and less half the poll cycle
-# that found the window (on average it showed that much earlier).
+# Prints each run and the medians.
 # With --this-display, the caller's DISPLAY and window manager are used. With
 # --alongside, each program is started through the bench's shown_window_time,
-# and the bench's times of each run are set beside xdotool's.
-# usage: visible_window_times.sh [--wm openbox | --this-display] [--alongside SHOWN_WINDOW_TIME] [--runs N]
-#        PROGRAM CLASS REFERENCE CLASS
+# and the bench's times of each run are set beside the observer's. With
+# --cpus, the programs (and with --alongside, the bench) run on those CPUs.
+# usage: visible_window_times.sh [--wm openbox | --this-display] [--alongside SHOWN_WINDOW_TIME]
+#        [--cpus LIST] [--runs N] PROGRAM CLASS REFERENCE CLASS
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
 
-wm="" runs=15 own_server=yes alongside=""
+wm="" runs=15 own_server=yes alongside="" cpus=""
 while [[ "${1:-}" == --* ]]; do
   case "$1" in
     --wm) wm=$2 ;;
     --runs) runs=$2 ;;
     --alongside) alongside=$2 ;;
+    --cpus) cpus=$2 ;;
     --this-display) own_server=""; shift; continue ;;
     *) echo "unknown option $1" >&2; exit 2 ;;
   esac
@@ -55,41 +57,26 @@ start_server() {
 [[ -n "$own_server" ]] && start_server
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
-# A pause without starting a process: a read that times out on a pipe
-# nobody writes to.
-exec {pause_fd}<> <(:)
-pause() { read -r -t "$1" -u "$pause_fd" _ || true; }
-
-# run_once INDEX: prints times in milliseconds from the start: when xdotool
-# reported the program's window viewable, and that less half the last poll
-# cycle, where on average the window became viewable. With --alongside, the
-# bench's own two times of the same run follow: viewable, and painted.
+# run_once INDEX: prints milliseconds from the program's start until
+# window_events.py saw its window viewable and painted, then that observer's
+# longest handling stretch and its round trip to the server. With
+# --alongside, the bench's own two times of the same run follow.
 run_once() {
-  local program=${programs[$1]} class=${classes[$1]} start poll previous found bench=""
-  start=${EPOCHREALTIME/./}
+  local program=${programs[$1]} class=${classes[$1]} start viewable painted busiest trip bench=""
+  local observe=("$here/window_events.py" ${cpus:+--cpus "$cpus"})
   if [[ -n "$alongside" ]]; then
-    "$alongside" --text "$program" >"$work/bench" 2>&1 &
+    "${observe[@]}" --child-output "$work/bench" --wait "$class" "$alongside" --text "$program" >"$work/outside" ||
+      return 1
   else
-    "$program" >/dev/null 2>&1 &
+    "${observe[@]}" "$class" "$program" >"$work/outside" || return 1
   fi
-  local pid=$!
-  poll=$start
-  while true; do
-    previous=$poll
-    poll=${EPOCHREALTIME/./}
-    xdotool search --limit 1 --onlyvisible --classname "^$class\$" >/dev/null 2>&1 && break
-    kill -0 "$pid" 2>/dev/null || { echo "$program ended before its window showed" >&2; return 1; }
-    pause 0.005
-  done
-  found=${EPOCHREALTIME/./}
-  [[ -n "$alongside" ]] || kill "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null || true
+  read -r start viewable painted busiest trip <"$work/outside"
   if [[ -n "$alongside" ]]; then
-    # The bench's clock starts at its fork, a little after ours.
+    # The program's start is the bench's fork, a little after the observer's.
     read -r start bench <"$work/bench" || { cat "$work/bench" >&2; return 1; }
   fi
-  awk -v s="$start" -v p="$previous" -v q="$poll" -v f="$found" -v b="$bench" \
-    'BEGIN{printf "%.1f %.1f %s\n", (f - s) / 1000, (f - s - (q - p) / 2) / 1000, b}'
+  awk -v s="$start" -v v="$viewable" -v p="$painted" -v c="$busiest" -v t="$trip" -v b="$bench" \
+    'BEGIN{printf "%.2f %.2f %.2f %.2f %s\n", (v - s) / 1000, (p - s) / 1000, c / 1000, t / 1000, b}'
 }
 
 median() { sort -n | awk '{v[NR]=$1} END{print (NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2)}'; }
@@ -101,16 +88,28 @@ for round in $(seq "$runs"); do
   for index in $((round % 2)) $((1 - round % 2)); do
     times=$(run_once "$index")
     echo "$times" >>"$work/$index"
-    read -r reported estimated viewable painted <<<"$times"
-    echo "run $round $(basename "${programs[$index]}"): reported $reported ms, estimated $estimated ms" \
-      "${viewable:+(bench: viewable $viewable ms, painted $painted ms)}"
+    read -r viewable painted busiest trip bench_viewable bench_painted <<<"$times"
+    echo "run $round $(basename "${programs[$index]}"): viewable $viewable ms, painted $painted ms" \
+      "(observer: busiest $busiest ms, round trip $trip ms)" \
+      "${bench_viewable:+(bench: viewable $bench_viewable ms, painted $bench_painted ms)}"
   done
 done
-columns=("reported" "less half a poll")
+columns=("viewable" "painted" "the observer's busiest stretch" "the observer's round trip")
 [[ -n "$alongside" ]] && columns+=("the bench's viewable" "the bench's painted")
 for column in "${!columns[@]}"; do
   first=$(cut -d' ' -f$((column + 1)) "$work/0" | median)
   second=$(cut -d' ' -f$((column + 1)) "$work/1" | median)
+  ratio=", ratio $(awk -v a="$first" -v b="$second" 'BEGIN{printf "%.3f", a/b}')"
+  [[ "${columns[$column]}" == *observer* ]] && ratio=""  # its cost is no start-up to compare
   echo "median ${wm:-no window manager}, ${columns[$column]}: $(basename "${programs[0]}") $first ms," \
-    "$(basename "${programs[1]}") $second ms, ratio $(awk -v a="$first" -v b="$second" 'BEGIN{printf "%.3f", a/b}')"
+    "$(basename "${programs[1]}") $second ms$ratio"
+done
+[[ -n "$alongside" ]] || exit 0
+# How far the two measures part, as the medians of their runs' ratios.
+for index in 0 1; do
+  for pair in "1 5 viewable" "2 6 painted"; do
+    read -r ours theirs name <<<"$pair"
+    echo "median ${wm:-no window manager}, $(basename "${programs[$index]}"): observer's $name / bench's" \
+      "$(awk -v a="$ours" -v b="$theirs" '{print $a / $b}' "$work/$index" | median)"
+  done
 done

@@ -84,8 +84,9 @@ struct WindowWatch::State {
         return pid;
     }
 
-    // A map anywhere (the window itself, or a frame around it) may make it viewable.
-    void checkViewable(pid_t pid) {
+    // A map anywhere (the window itself, or a frame around it) may make it
+    // viewable. It is timed when its event came, not after these questions.
+    void checkViewable(pid_t pid, Clock::time_point mapSeen) {
         for (auto& [window, watched] : windows) {
             if (watched.viewable || foreign.count(window)) continue;
             XWindowAttributes attributes{};
@@ -95,7 +96,7 @@ struct WindowWatch::State {
                 continue;
             }
             watched.viewable = true;
-            watched.viewableAt = Clock::now();
+            watched.viewableAt = mapSeen;
             watched.coverage.reset(attributes.width, attributes.height);
         }
     }
@@ -111,8 +112,9 @@ struct WindowWatch::State {
         return several;
     }
 
-    // The pixels are read back whatever `drawsText`: the time includes the
-    // server having drawn them, not only having been asked to.
+    // The pixels are read back whatever `drawsText`, so the server has drawn
+    // them, not only been asked to; the server reports damage once it has, so
+    // the time is that of the event.
     bool painted(Window window, const Watched& watched, bool drawsText) {
         if (!watched.viewable || watched.coverage.remaining > 0) return false;
         const bool several = severalColours(window, watched.coverage);
@@ -157,10 +159,11 @@ WindowShown WindowWatch::awaitShown(pid_t pid, bool drawsText, std::chrono::mill
         while (XPending(display) > 0) {
             XEvent event;
             XNextEvent(display, &event);
+            const auto seen = Clock::now();
             if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
                 state_->track(event.xcreatewindow.window);
             } else if (event.type == MapNotify) {
-                state_->checkViewable(pid);
+                state_->checkViewable(pid, seen);
             } else if (event.type == state_->damageEvent + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
                 const auto found = state_->windows.find(damage.drawable);
@@ -169,7 +172,7 @@ WindowShown WindowWatch::awaitShown(pid_t pid, bool drawsText, std::chrono::mill
                 if (state_->painted(found->first, found->second, drawsText)) {
                     shown.ok = true;
                     shown.viewable = found->second.viewableAt;
-                    shown.painted = Clock::now();
+                    shown.painted = seen;
                     return shown;
                 }
             }
