@@ -3,10 +3,16 @@
 # quenlor-<version>-win64.zip, a portable folder, and
 # quenlor-<version>-win64-setup.exe, its installer. Qt, libjpeg and GoogleTest
 # come from a cache that scripts/windows_cache.sh builds once per machine.
-# usage: windows.sh [configure arguments...]
+# usage: windows.sh [--no-installer] [configure arguments...]
+# With --no-installer the installer is left for scripts/windows_installer.sh.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=${QUENLOR_WINDOWS_BUILD:-$top/build-windows}
+installer=yes
+if [[ ${1:-} == --no-installer ]]; then
+  installer=no
+  shift
+fi
 
 "$top/scripts/deps.sh" --windows
 
@@ -54,10 +60,8 @@ find "$folder" -exec touch --no-dereference -d "@$SOURCE_DATE_EPOCH" {} +
 rm -f "$build/$name.zip"
 (cd "$build/package" && find "$name" -type f | LC_ALL=C sort | TZ=UTC zip -X -D -9 -q "$build/$name.zip" -@)
 
-# The uninstaller removes exactly the files the installer wrote.
-list=$build/package/uninstall.nsh
-(cd "$folder" && find . -type f | LC_ALL=C sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|'
- cd "$folder" && find . -mindepth 1 -type d | LC_ALL=C sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|') >"$list"
-makensis -V2 -INPUTCHARSET UTF8 "-DVERSION=$version" "-DFOLDER=$folder" "-DICON=$top/res/pictures/quenlor.ico" \
-  "-DUNINSTALL_LIST=$list" "-DOUTFILE=$build/$name-setup.exe" "$top/res/windows/installer.nsi" >/dev/null
-echo "windows.sh: $build/$name.zip and $build/$name-setup.exe"
+if [[ $installer == yes ]]; then
+  "$top/scripts/windows_installer.sh" "$build"
+else
+  echo "windows.sh: $build/$name.zip"
+fi

@@ -27,6 +27,11 @@ QKeyEvent withoutText(const QKeyEvent& event) {
                      event.device());
 }
 
+bool isPlainBackspace(const QKeyEvent& event) {
+    return event.key() == Qt::Key_Backspace &&
+           !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
 bool isLineBreak(QChar character) { return character == QLatin1Char('\n') || character == QLatin1Char('\r'); }
 
 // The first line that holds any text, up to its line break (CR or LF): a copy
@@ -119,8 +124,9 @@ void TEdit::keyPressEvent(QKeyEvent* event) {
                 event->accept();
                 return;
             }
-            // Ctrl+H types a backspace too, which the line edit would not apply by itself.
-            if (typing.code == kBackspace && event->key() != Qt::Key_Backspace) {
+            // Ctrl+H and Backspace with AltGr or Meta type a backspace too: the
+            // line edit would take them for another command, or for none.
+            if (typing.code == kBackspace && !isPlainBackspace(*event)) {
                 if (!isReadOnly()) backspace();
                 event->accept();
                 return;

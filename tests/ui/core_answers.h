@@ -4,6 +4,7 @@
 // the calculation, where the results land, which box shows what and where the
 // focus goes. The values themselves are the calculations' tables' to check.
 
+#include <QList>
 #include <QString>
 #include <functional>
 #include <string>
@@ -22,3 +23,29 @@ QString ResultsNotShown(const calc::Outcome& outcome);
 
 // The text of the outcome's prompt as its box shows it; empty when there is none.
 QString PromptText(const calc::Outcome& outcome);
+
+class QWidget;
+class TButton;
+struct SeenBox;
+
+// One calculation of the main window: what starts it, what it reads, and its
+// answer for what its controls hold at the moment it is asked.
+struct Calculation {
+    QWidget* page;
+    TButton* button;  // its Calculate; null where each change of an input recomputes
+    QList<QWidget*> inputs;
+    std::function<calc::Outcome()> answer;
+};
+// Every calculation of every page.
+const QList<Calculation>& Calculations();
+// The calculation that reads the input (a field or a list); null for none.
+const Calculation* CalculationReading(const QWidget* input);
+// The calculation that a key or click on the control starts: its button, or
+// on a page that recomputes on each change, one of its inputs or an open list
+// of one; null for none.
+const Calculation* CalculationStartedBy(const QWidget* control);
+
+// The box the calculation opens now, as Described names a seen one: its prompt,
+// its failure in the failure report, or the plain message. Empty when it writes results.
+QString AnswerBox(const Calculation& calculation);
+QString Described(const SeenBox& box);

@@ -9,6 +9,7 @@
 #include "calc/capacitor.h"
 #include "core_answers.h"
 #include "harness.h"
+#include "typed_answers.h"
 
 namespace {
 
@@ -98,21 +99,24 @@ private slots:
         QCOMPARE(ResultsNotShown(answer(code)), QString());
     }
 
+    // What goes in is the digit rule's answer; the field holds three characters.
     void digitFilter_data() {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
         // clang-format off
-        QTest::newRow("digits") << "47" << "47";
-        QTest::newRow("point and sign refused") << "4.-7" << "47";
-        QTest::newRow("letters and Chinese refused") << "a4中7" << "47";
-        QTest::newRow("a fourth digit stops at the length") << "1234" << "123";
-        QTest::newRow("zero first can be typed") << "047" << "047";
+        QTest::newRow("digits") << "47";
+        QTest::newRow("point and sign") << "4.-7";
+        QTest::newRow("letters and Chinese") << "a4中7";
+        QTest::newRow("a fourth digit") << "1234";
+        QTest::newRow("zero first") << "047";
         // clang-format on
     }
     void digitFilter() {
         QFETCH(QString, typed);
-        TypeInto(vorlek->Edit21, typed);
-        QTEST(vorlek->Edit21->text(), "after");
+        TEdit* code = vorlek->Edit21;
+        TypeInto(code, QString());
+        const FieldShows expected = AfterTypedText(RuleOfField(code->objectName()), Shows(*code), typed);
+        TypeCharacters(code, typed);
+        QVERIFY2(NotShown(*code, expected).isEmpty(), qPrintable(NotShown(*code, expected)));
     }
 
     void prompts_data() {

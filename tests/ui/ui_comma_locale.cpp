@@ -1,5 +1,7 @@
-// The program in a German locale, whose decimal separator is ",": the keys of
-// the decimal point type ",", and a page reads and writes with it.
+// The program in a German locale, whose decimal separator is ",": the filter
+// works with the locale's separator, the keys of the decimal point reach it
+// as the keyboard gives them, what it types instead goes in, and a page reads
+// and writes with it. What the filter types for which key is the core's rule.
 
 #include <QTest>
 
@@ -8,6 +10,7 @@
 #include "core_answers.h"
 #include "harness.h"
 #include "numtext/numtext.h"
+#include "typed_answers.h"
 
 namespace {
 
@@ -32,9 +35,17 @@ Key digit(char which, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     return {Qt::Key(Qt::Key_0 + (which - '0')), kTexts[which - '0'], modifiers};
 }
 
-void press(TEdit* field, const std::vector<Key>& keys) {
-    for (const Key& key : keys)
-        QTest::sendKeyEvent(QTest::Click, field, key.key, QString::fromLatin1(key.text), key.modifiers);
+// Presses the keys; after each the field must show what the filter's rule gives.
+QString pressed(TEdit* field, const std::vector<Key>& keys) {
+    FieldShows expected = Shows(*field);
+    for (const Key& key : keys) {
+        const QString character = QString::fromLatin1(key.text);
+        QTest::sendKeyEvent(QTest::Click, field, key.key, character, key.modifiers);
+        expected = AfterTyped(numtext::decimalFilter, expected, character);
+        if (const QString differs = NotShown(*field, expected); !differs.isEmpty())
+            return QStringLiteral("after \"%1\": %2").arg(character, differs);
+    }
+    return {};
 }
 
 }  // namespace
@@ -51,18 +62,20 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<Key>("key");
-        QTest::addColumn<QString>("after");
         // clang-format off
-        QTest::newRow("dot key") << "2" << kAtEnd << kDot << "2,";
-        QTest::newRow("comma key") << "2" << kAtEnd << kComma << "2,";
-        QTest::newRow("keypad decimal key giving a dot") << "2" << kAtEnd << kKeypadDot << "2,";
-        QTest::newRow("keypad decimal key giving a comma") << "2" << kAtEnd << kKeypadComma << "2,";
-        QTest::newRow("into the empty field refused") << "" << kAtEnd << kDot << "";
-        QTest::newRow("before the only digit") << "7" << 0 << kDot << ",7";
-        QTest::newRow("over a full selection") << "12" << kSelectAll << kDot << ",";
-        QTest::newRow("second separator refused") << "2,5" << kAtEnd << kDot << "2,5";
-        QTest::newRow("second separator refused over the first") << "1,5" << kSelectAll << kComma << "1,5";
-        QTest::newRow("not past the maximum length") << "123456" << kAtEnd << kDot << "123456";
+        QTest::newRow("dot key") << "2" << kAtEnd << kDot;
+        QTest::newRow("comma key") << "2" << kAtEnd << kComma;
+        QTest::newRow("keypad decimal key giving a dot") << "2" << kAtEnd << kKeypadDot;
+        QTest::newRow("keypad decimal key giving a comma") << "2" << kAtEnd << kKeypadComma;
+        QTest::newRow("into the empty field") << "" << kAtEnd << kDot;
+        QTest::newRow("before the only digit") << "7" << 0 << kDot;
+        QTest::newRow("inside the text") << "12" << 1 << kKeypadDot;
+        QTest::newRow("over a full selection") << "12" << kSelectAll << kDot;
+        QTest::newRow("second separator") << "2,5" << kAtEnd << kDot;
+        QTest::newRow("second separator over the first") << "1,5" << kSelectAll << kComma;
+        QTest::newRow("after a pasted dot") << "1.5" << kAtEnd << kDot;
+        QTest::newRow("not past the maximum length") << "123456" << kAtEnd << kDot;
+        QTest::newRow("over a selection at the maximum length") << "123456" << kSelectAll << kComma;
         // clang-format on
     }
     void decimalKeysTypeTheSeparator() {
@@ -74,26 +87,30 @@ private slots:
         field->setText(before);
         if (caret == kSelectAll) field->selectAll();
         else field->setCursorPosition(caret == kAtEnd ? int(before.size()) : caret);
-        press(field, {key});
-        QTEST(field->text(), "after");
+        const QString differs = pressed(field, {key});
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     void pageComputedFromKeys() {
         ResetPage();
-        QTest::mouseClick(vorlek->Edit3, Qt::LeftButton);
-        press(vorlek->Edit3, {digit('2'), kDot, digit('5')});
-        QTest::mouseClick(vorlek->Edit1, Qt::LeftButton);
-        press(vorlek->Edit1, {digit('1'), digit('0'), digit('0')});
-        QTest::mouseClick(vorlek->Edit2, Qt::LeftButton);
-        press(vorlek->Edit2, {digit('1', Qt::KeypadModifier), kKeypadDot, digit('0', Qt::KeypadModifier)});
-        QCOMPARE(vorlek->Edit3->text(), QStringLiteral("2,5"));
-        QCOMPARE(vorlek->Edit2->text(), QStringLiteral("1,0"));
+        const std::pair<TEdit*, std::vector<Key>> typed[] = {
+            {vorlek->Edit3, {digit('2'), kDot, digit('5')}},
+            {vorlek->Edit1, {digit('1'), digit('0'), digit('0')}},
+            {vorlek->Edit2, {digit('1', Qt::KeypadModifier), kKeypadDot, digit('0', Qt::KeypadModifier)}},
+        };
+        for (const auto& [field, keys] : typed) {
+            QTest::mouseClick(field, Qt::LeftButton);
+            const QString differs = pressed(field, keys);
+            QVERIFY2(differs.isEmpty(), qPrintable(differs));
+        }
 
         const auto boxes = BoxesDuring([] { QTest::mouseClick(vorlek->Button1, Qt::LeftButton); });
         QCOMPARE(boxes.size(), 0u);
         // Written with the locale's separator, as the calculation writes them with it.
         QVERIFY(vorlek->Edit4->text().contains(u','));
-        QCOMPARE(ResultsNotShown(calc::sg3525({"2,5", "100", "1,0", 1, 0, 1})), QString());
+        const std::string rt = Std(vorlek->Edit3->text()), rd = Std(vorlek->Edit1->text()),
+                          ct = Std(vorlek->Edit2->text());
+        QCOMPARE(ResultsNotShown(calc::sg3525({rt, rd, ct, 1, 0, 1})), QString());
     }
 };
 

@@ -1,6 +1,9 @@
-// The decimal filter as the user meets it in the SG3525 page's fields: typed
-// characters, control keys, keys without a character, pasted text and the
-// maximum length.
+// The keystroke filters as the user meets them in the fields: typed
+// characters, chords, control keys, keys without a character, input methods,
+// pasted text and the maximum length. Which characters a filter lets through
+// is the core's rule (its own tables hold the cases); here each field must
+// show what that rule gives for its text, caret and selection, and apply it as
+// a line edit does.
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -10,26 +13,33 @@
 
 #include "Unit1.h"
 #include "harness.h"
+#include "toolkit/typed_character.h"
+#include "typed_answers.h"
 
 namespace {
 
 constexpr int kSelectAll = -1;
 
-// Every field with the decimal filter, on every page.
-const char* const kDecimalFields[] = {"Edit3", "Edit1",  "Edit2",  "Edit16", "Edit17",
-                                      "Edit6", "Edit10", "Edit11", "Edit13", "Edit14"};
+// Every field with a keystroke filter, on every page.
+const char* const kFilteredFields[] = {"Edit3",  "Edit1",  "Edit2",  "Edit16", "Edit17", "Edit6",
+                                       "Edit10", "Edit11", "Edit13", "Edit14", "Edit7",  "Edit21"};
 
-// Puts the field into a state without typing: text, then the caret (or the whole text selected).
-void prepare(TEdit* field, const QString& text, int caret) {
+// Puts the field into a state without typing: text, then the caret (or the
+// whole text selected). Returns it as the filter's rule sees it.
+FieldShows prepare(TEdit* field, const QString& text, int caret) {
+    ShowPage(PageOf(field));
     field->setFocus(Qt::MouseFocusReason);
     field->setText(text);
     if (caret == kSelectAll) field->selectAll();
     else field->setCursorPosition(caret);
+    return Shows(*field);
 }
 
-void addFieldRows(const char* name, const QString& before, int caret, const QString& typed, const QString& after) {
+FilterRule ruleOf(const TEdit* field) { return RuleOfField(field->objectName()); }
+
+void addFieldRows(const char* name, const QString& before, int caret, const QString& typed) {
     for (const char* field : {"Edit3", "Edit1", "Edit2"})
-        QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field) << before << caret << typed << after;
+        QTest::addRow("%s: %s", field, name) << QString::fromLatin1(field) << before << caret << typed;
 }
 
 // A key as the X server delivers it: Ctrl does not change the text of a digit or a sign.
@@ -63,7 +73,7 @@ const Chord kChords[] = {
 
 }  // namespace
 
-class DecimalFilter : public QObject {
+class KeystrokeFilters : public QObject {
     Q_OBJECT
 
 private slots:
@@ -72,30 +82,39 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        addFieldRows("digit into empty field", "", 0, "7", "7");
-        addFieldRows("separator into empty field refused", "", 0, ".", "");
-        addFieldRows("separator before the only digit", "7", 0, ".", ".7");
-        addFieldRows("separator over a full selection", "12", kSelectAll, ".", ".");
-        addFieldRows("second separator refused over selection", "1.5", kSelectAll, ".", "1.5");
-        addFieldRows("digit replaces a full selection", "1.5", kSelectAll, "8", "8");
-        addFieldRows("second separator refused anywhere", "1.5", 0, ".", "1.5");
-        addFieldRows("sign, exponent, comma, blank refused", "12", 2, "-e, +E", "12");
-        addFieldRows("letters refused", "", 0, "abc", "");
-        addFieldRows("typing a decimal number", "", 0, "12.50", "12.50");
-        addFieldRows("non-ASCII character refused", "1", 1, "中", "1");
-        addFieldRows("full-width digit refused", "1", 1, "５", "1");
-        addFieldRows("typed text stops at six characters", "", 0, "1234567", "123456");
+        addFieldRows("digit into empty field", "", 0, "7");
+        addFieldRows("separator into empty field", "", 0, ".");
+        addFieldRows("separator before the only digit", "7", 0, ".");
+        addFieldRows("separator over a full selection", "12", kSelectAll, ".");
+        addFieldRows("second separator over a selection", "1.5", kSelectAll, ".");
+        addFieldRows("digit replaces a full selection", "1.5", kSelectAll, "8");
+        addFieldRows("second separator at the start", "1.5", 0, ".");
+        addFieldRows("sign, exponent, comma, blank", "12", 2, "-e, +E");
+        addFieldRows("letters", "", 0, "abc");
+        addFieldRows("typing a decimal number", "", 0, "12.50");
+        addFieldRows("non-ASCII character", "1", 1, "中");
+        addFieldRows("full-width digit", "1", 1, "５");
+        addFieldRows("typed text stops at six characters", "", 0, "1234567");
+        addFieldRows("digit at a caret inside the text", "1234", 2, "9");
+        QTest::newRow("Edit6: typed text stops at six characters") << "Edit6"
+                                                                   << "" << 0 << "12.3456";
+        QTest::newRow("Edit10: seven characters") << "Edit10"
+                                                  << "" << 0 << "1234.5678";
     }
+    // One character at a time, each judged against the field as it is then.
     void typedCharacters() {
         QFETCH(QString, field);
         QFETCH(QString, before);
         QFETCH(int, caret);
         QFETCH(QString, typed);
         TEdit* edit = FieldNamed(field);
-        prepare(edit, before, caret);
-        TypeCharacters(edit, typed);
-        QTEST(edit->text(), "after");
+        FieldShows expected = prepare(edit, before, caret);
+        for (const QString& character : Characters(typed)) {
+            TypeCharacters(edit, character);
+            expected = AfterTyped(ruleOf(edit), expected, character);
+            const QString differs = NotShown(*edit, expected);
+            QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(character, differs)));
+        }
     }
 
     // Whatever the modifiers, a character that a key would put into the field
@@ -103,33 +122,31 @@ private slots:
     void chordsPassTheFilter_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("types");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("after");
         for (const Chord& chord : kChords) {
             const int modifiers = int(chord.modifiers);
-            // "5-+*/,." typed after the text: the digit and the first point go in, the marks never.
-            for (const char* field : kDecimalFields)
-                QTest::addRow("%s: %s", field, chord.name) << field << modifiers << "1" << (chord.types ? "15." : "1");
-            QTest::addRow("strand count: %s", chord.name) << "Edit7" << modifiers << "1" << (chord.types ? "15" : "1");
-            QTest::addRow("capacitor code: %s", chord.name)
-                << "Edit21" << modifiers << "1" << (chord.types ? "15" : "1");
-            QTest::addRow("second point: %s", chord.name)
-                << "Edit3" << modifiers << "1.5" << (chord.types ? "1.55" : "1.5");
-            QTest::addRow("into the empty field: %s", chord.name)
-                << "Edit3" << modifiers << "" << (chord.types ? "5." : "");
+            // "5-+*/,." typed after the text, on every field with a filter.
+            for (const char* field : kFilteredFields)
+                QTest::addRow("%s: %s", field, chord.name) << field << modifiers << chord.types << "1";
+            QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << chord.types << "1.5";
+            QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << chord.types << "";
         }
     }
     void chordsPassTheFilter() {
         QFETCH(QString, field);
         QFETCH(int, modifiers);
+        QFETCH(bool, types);
         QFETCH(QString, before);
         TEdit* edit = FieldNamed(field);
-        ShowPage(PageOf(edit));
-        prepare(edit, before, int(before.size()));
-        for (const TypedKey& typed : kDigitsAndMarks)
-            QTest::sendKeyEvent(QTest::Click, edit, typed.key, QString(QLatin1Char(typed.text)),
-                                Qt::KeyboardModifiers(modifiers));
-        QTEST(edit->text(), "after");
+        FieldShows expected = prepare(edit, before, int(before.size()));
+        for (const TypedKey& typed : kDigitsAndMarks) {
+            const QString character(QLatin1Char(typed.text));
+            QTest::sendKeyEvent(QTest::Click, edit, typed.key, character, Qt::KeyboardModifiers(modifiers));
+            if (types) expected = AfterTyped(ruleOf(edit), expected, character);
+            const QString differs = NotShown(*edit, expected);
+            QVERIFY2(differs.isEmpty(), qPrintable(QStringLiteral("after \"%1\": %2").arg(character, differs)));
+        }
     }
 
     // An editable list has no filter; what a chord types goes to its completion.
@@ -155,19 +172,25 @@ private slots:
         vorlek->cbb1->SetItemIndex(1);
     }
 
-    // The "typed" column names the key: Backspace, or Ctrl+H, which types the same character.
+    // The "typed" column names the key: Backspace, or Ctrl+H or AltGr with
+    // Backspace, which type the same character.
     void backspace_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
-        for (const char* key : {"Backspace", "Ctrl+H"}) {
+        for (const char* key : {"Backspace", "Ctrl+H", "AltGr+Backspace"}) {
             const QString how = QString::fromLatin1(key);
-            addFieldRows(qPrintable(how + ": refused in the empty field"), "", 0, how, "");
-            addFieldRows(qPrintable(how + ": deletes before the caret"), "12", 2, how, "1");
-            addFieldRows(qPrintable(how + ": deletes after a separator"), "1.5", 3, how, "1.");
-            addFieldRows(qPrintable(how + ": deletes the selection"), "1.5", kSelectAll, how, "");
+            addFieldRows(qPrintable(how + ": in the empty field"), "", 0, how);
+            addFieldRows(qPrintable(how + ": before the caret"), "12", 2, how);
+            addFieldRows(qPrintable(how + ": after a separator"), "1.5", 3, how);
+            addFieldRows(qPrintable(how + ": inside the text"), "1.5", 1, how);
+            addFieldRows(qPrintable(how + ": at the start"), "1.5", 0, how);
+            addFieldRows(qPrintable(how + ": over the selection"), "1.5", kSelectAll, how);
+            for (const char* field : {"Edit7", "Edit21"}) {
+                QTest::addRow("%s: %s: in the empty field", field, key) << field << "" << 0 << how;
+                QTest::addRow("%s: %s: over the selection", field, key) << field << "12" << kSelectAll << how;
+            }
         }
     }
     void backspace() {
@@ -176,34 +199,42 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, typed);
         TEdit* edit = FieldNamed(field);
-        prepare(edit, before, caret);
+        const std::optional<FieldShows> expected = AfterCode(ruleOf(edit), prepare(edit, before, caret), '\b');
+        QVERIFY(expected);
         if (typed == "Ctrl+H") QTest::keyClick(edit, Qt::Key_H, Qt::ControlModifier);
+        else if (typed == "AltGr+Backspace")
+            QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
         else QTest::keyClick(edit, Qt::Key_Backspace);
-        QTEST(edit->text(), "after");
+        QVERIFY2(NotShown(*edit, *expected).isEmpty(), qPrintable(NotShown(*edit, *expected)));
     }
 
+    // The "code" column is the control character the key types.
     void controlKeysAreSwallowed_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("code");
         const int ctrl = Qt::ControlModifier, none = Qt::NoModifier;
-        for (const char* field : {"Edit3", "Edit1", "Edit2"}) {
+        for (const char* field : {"Edit3", "Edit1", "Edit2", "Edit7", "Edit21"}) {
             const QString name = QString::fromLatin1(field);
-            QTest::addRow("%s: Ctrl+V", field) << name << int(Qt::Key_V) << ctrl;
-            QTest::addRow("%s: Ctrl+A", field) << name << int(Qt::Key_A) << ctrl;
-            QTest::addRow("%s: Ctrl+C", field) << name << int(Qt::Key_C) << ctrl;
-            QTest::addRow("%s: Ctrl+X", field) << name << int(Qt::Key_X) << ctrl;
-            QTest::addRow("%s: Ctrl+Z", field) << name << int(Qt::Key_Z) << ctrl;
-            QTest::addRow("%s: Ctrl+Shift+Z", field) << name << int(Qt::Key_Z) << int(ctrl | Qt::ShiftModifier);
-            QTest::addRow("%s: Enter", field) << name << int(Qt::Key_Return) << none;
-            QTest::addRow("%s: keypad Enter", field) << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
-            QTest::addRow("%s: Esc", field) << name << int(Qt::Key_Escape) << none;
+            QTest::addRow("%s: Ctrl+V", field) << name << int(Qt::Key_V) << ctrl << 22;
+            QTest::addRow("%s: Ctrl+A", field) << name << int(Qt::Key_A) << ctrl << 1;
+            QTest::addRow("%s: Ctrl+C", field) << name << int(Qt::Key_C) << ctrl << 3;
+            QTest::addRow("%s: Ctrl+X", field) << name << int(Qt::Key_X) << ctrl << 24;
+            QTest::addRow("%s: Ctrl+Z", field) << name << int(Qt::Key_Z) << ctrl << 26;
+            QTest::addRow("%s: Ctrl+Shift+Z", field) << name << int(Qt::Key_Z) << int(ctrl | Qt::ShiftModifier) << 26;
+            QTest::addRow("%s: Enter", field) << name << int(Qt::Key_Return) << none << 13;
+            QTest::addRow("%s: keypad Enter", field) << name << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << 13;
+            QTest::addRow("%s: Esc", field) << name << int(Qt::Key_Escape) << none << 27;
         }
     }
+    // A code the filter swallows changes nothing: no undo, copy, cut, paste or
+    // select-all, no box and no result.
     void controlKeysAreSwallowed() {
         QFETCH(QString, field);
         QFETCH(int, key);
         QFETCH(int, modifiers);
+        QFETCH(int, code);
         TEdit* edit = FieldNamed(field);
         // "12" typed, then "3" with the "2" selected: undo, copy and cut have something to act on.
         prepare(edit, QString(), 0);
@@ -212,59 +243,66 @@ private slots:
         QTest::keyClicks(edit, QStringLiteral("3"));
         edit->setSelection(0, 1);
         QGuiApplication::clipboard()->setText(QStringLiteral("99"));
+        const FieldShows before = Shows(*edit);
+        if (AfterCode(ruleOf(edit), before, static_cast<unsigned char>(code)) != before)
+            QSKIP("the filter does not swallow this code");
 
         const auto boxes = BoxesDuring([&] { QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(boxes.size(), 0u);
-        QCOMPARE(edit->text(), QStringLiteral("13"));
-        QCOMPARE(edit->selectionStart(), 0);
-        QCOMPARE(edit->selectedText(), QStringLiteral("1"));
+        QVERIFY2(NotShown(*edit, before).isEmpty(), qPrintable(NotShown(*edit, before)));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
-        QCOMPARE(vorlek->Edit4->text(), QString());
+        for (const char* result : {"Edit4", "Edit9", "Edit24"}) QCOMPARE(FieldNamed(result)->text(), QString());
     }
 
+    // Each key acts on "1.5", the caret at its end; a "7" typed then goes where the caret is.
     void keysWithoutCharacterReachTheField_data() {
         QTest::addColumn<int>("key");
-        QTest::addColumn<QString>("typedAfter");
-        QTest::addColumn<QString>("after");
-        // Start: "1.5" with the caret at the end.
+        QTest::addColumn<QString>("textAfterKey");
+        QTest::addColumn<int>("caretAfterKey");
         // clang-format off
-        QTest::newRow("Delete over a selection") << int(Qt::Key_Delete) << "" << "";
-        QTest::newRow("Left then digit") << int(Qt::Key_Left) << "7" << "1.75";
-        QTest::newRow("Home then digit") << int(Qt::Key_Home) << "7" << "71.5";
-        QTest::newRow("End then digit") << int(Qt::Key_End) << "7" << "1.57";
+        QTest::newRow("Delete over a selection") << int(Qt::Key_Delete) << "" << 0;
+        QTest::newRow("Left") << int(Qt::Key_Left) << "1.5" << 2;
+        QTest::newRow("Home") << int(Qt::Key_Home) << "1.5" << 0;
+        QTest::newRow("End") << int(Qt::Key_End) << "1.5" << 3;
         // clang-format on
     }
     void keysWithoutCharacterReachTheField() {
         QFETCH(int, key);
-        QFETCH(QString, typedAfter);
-        prepare(vorlek->Edit3, QStringLiteral("1.5"), 3);
-        if (key == Qt::Key_Delete) vorlek->Edit3->selectAll();
-        QTest::keyClick(vorlek->Edit3, Qt::Key(key));
-        QTest::keyClicks(vorlek->Edit3, typedAfter);
-        QTEST(vorlek->Edit3->text(), "after");
+        QFETCH(QString, textAfterKey);
+        QFETCH(int, caretAfterKey);
+        TEdit* edit = vorlek->Edit3;
+        prepare(edit, QStringLiteral("1.5"), 3);
+        if (key == Qt::Key_Delete) edit->selectAll();
+        QTest::keyClick(edit, Qt::Key(key));
+        QCOMPARE(edit->text(), textAfterKey);
+        QCOMPARE(edit->cursorPosition(), caretAfterKey);
+        const FieldShows expected = AfterTyped(ruleOf(edit), Shows(*edit), QStringLiteral("7"));
+        QTest::keyClicks(edit, QStringLiteral("7"));
+        QVERIFY2(NotShown(*edit, expected).isEmpty(), qPrintable(NotShown(*edit, expected)));
     }
 
     void inputMethodTextPassesTheFilter_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("committed");
-        QTest::addColumn<QString>("after");
         // clang-format off
-        QTest::newRow("digits and a separator") << "" << "1.5" << "1.5";
-        QTest::newRow("letters dropped one by one") << "" << "1a.b5" << "1.5";
-        QTest::newRow("separator first into empty field") << "" << ".5" << "5";
-        QTest::newRow("Chinese characters dropped") << "2" << "中文" << "2";
-        QTest::newRow("second separator dropped") << "2" << "..3" << "2.3";
+        QTest::newRow("digits and a separator") << "" << "1.5";
+        QTest::newRow("letters among digits") << "" << "1a.b5";
+        QTest::newRow("separator first into empty field") << "" << ".5";
+        QTest::newRow("Chinese characters") << "2" << "中文";
+        QTest::newRow("second separator") << "2" << "..3";
         // clang-format on
     }
+    // A committed text is typed one character at a time, each through the filter.
     void inputMethodTextPassesTheFilter() {
         QFETCH(QString, before);
         QFETCH(QString, committed);
-        prepare(vorlek->Edit1, before, int(before.size()));
+        TEdit* edit = vorlek->Edit1;
+        const FieldShows expected = AfterTypedText(ruleOf(edit), prepare(edit, before, int(before.size())), committed);
         QInputMethodEvent event;
         event.setCommitString(committed);
-        QApplication::sendEvent(vorlek->Edit1, &event);
-        QTEST(vorlek->Edit1->text(), "after");
+        QApplication::sendEvent(edit, &event);
+        QVERIFY2(NotShown(*edit, expected).isEmpty(), qPrintable(NotShown(*edit, expected)));
     }
 
     void pasteIsNotFiltered_data() {
@@ -356,5 +394,5 @@ private slots:
     }
 };
 
-QUENLOR_UI_TEST_MAIN(DecimalFilter)
+QUENLOR_UI_TEST_MAIN(KeystrokeFilters)
 #include "ui_filters.moc"

@@ -8,15 +8,8 @@
 
 #include <QLineEdit>
 #include <QTest>
-#include <functional>
 
 #include "Unit1.h"
-#include "calc/capacitor.h"
-#include "calc/power.h"
-#include "calc/resistor.h"
-#include "calc/sg3525.h"
-#include "calc/tl494.h"
-#include "calc/wire.h"
 #include "core_answers.h"
 #include "harness.h"
 
@@ -31,15 +24,6 @@ QString longText(const QString& kind) {
                                                 : QStringLiteral("中1.5 e-x,+9Ab 文$");
     return pattern.repeated(kPasteLength / pattern.size() + 1).left(kPasteLength);
 }
-
-// One calculation of a page: its example, what the user does after the
-// paste, and the calculation's answer for what its controls hold.
-struct Group {
-    QWidget* page;
-    std::function<void()> enterExample;  // leaves the example's results shown
-    std::function<void()> calculate;     // empty where the paste itself recomputes
-    std::function<calc::Outcome()> answer;
-};
 
 void setTexts(const QList<std::pair<TEdit*, const char*>>& texts) {
     for (const auto& [field, text] : texts) field->setText(QString::fromUtf8(text));
@@ -56,101 +40,34 @@ void chooseDownFromNoEntry(TComboBox* band, int index) {
     for (int step = 0; step <= index; ++step) QTest::keyClick(band, Qt::Key_Down);
 }
 
-std::function<void()> clicking(TButton* button) {
-    return [button] { QTest::mouseClick(button, Qt::LeftButton); };
-}
+void calculate(const Calculation& calculation) { QTest::mouseClick(calculation.button, Qt::LeftButton); }
 
-Group groupOf(QWidget* input) {
+// Enters an example into the calculation that reads the input, and leaves its results shown.
+void enterExample(const Calculation& calculation) {
     Tvorlek* v = vorlek;
-    const auto among = [input](std::initializer_list<QWidget*> inputs) {
-        return std::find(inputs.begin(), inputs.end(), input) != inputs.end();
-    };
-    if (among({v->Edit3, v->Edit1, v->Edit2}))
-        return {v->TabSheet1,
-                [v] {
-                    setTexts({{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}});
-                    setIndexes({{v->ComboBox3, 1}, {v->ComboBox1, 0}, {v->ComboBox2, 1}});
-                    clicking(v->Button1)();
-                },
-                clicking(v->Button1),
-                [v] {
-                    const std::string rt = Std(v->Edit3->text()), rd = Std(v->Edit1->text()),
-                                      ct = Std(v->Edit2->text());
-                    return calc::sg3525(
-                        {rt, rd, ct, v->ComboBox3->ItemIndex(), v->ComboBox1->ItemIndex(), v->ComboBox2->ItemIndex()});
-                }};
-    if (among({v->Edit16, v->Edit17, v->cbb1, v->cbb2}))
-        return {v->ts1,
-                [v] {
-                    setTexts({{v->Edit16, "10"}, {v->Edit17, "1"}});
-                    setIndexes({{v->cbb1, 1}, {v->cbb2, 1}});
-                    clicking(v->btn1)();
-                },
-                clicking(v->btn1),
-                [v] {
-                    const std::string rt = Std(v->Edit16->text()), ct = Std(v->Edit17->text());
-                    return calc::tl494({rt, ct, v->cbb1->ItemIndex(), v->cbb2->ItemIndex()});
-                }};
-    if (among({v->Edit6, v->Edit7}))
-        return {v->TabSheet2,
-                [v] {
-                    setTexts({{v->Edit6, "1"}, {v->Edit7, "2"}});
-                    clicking(v->Button5)();
-                },
-                clicking(v->Button5),
-                [v] {
-                    const std::string diameter = Std(v->Edit6->text()), strands = Std(v->Edit7->text());
-                    return calc::wire({diameter, strands});
-                }};
-    for (const auto& [voltage, resistance, calculate, powerGroup] :
-         {std::tuple{v->Edit10, v->Edit11, v->Button7, &calc::kFindPowerGroup},
-          {v->Edit13, v->Edit14, v->Button3, &calc::kSecondPowerGroup}}) {
-        if (among({voltage, resistance}))
-            return {v->TabSheet3,
-                    [=] {
-                        setTexts({{voltage, "220"}, {resistance, "1936"}});
-                        clicking(calculate)();
-                    },
-                    clicking(calculate),
-                    [=] {
-                        const std::string u = Std(voltage->text()), r = Std(resistance->text());
-                        return calc::power(*powerGroup, u, r);
-                    }};
+    const QWidget* input = calculation.inputs.front();
+    if (input == v->Edit3) {
+        setTexts({{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}});
+        setIndexes({{v->ComboBox3, 1}, {v->ComboBox1, 0}, {v->ComboBox2, 1}});
+    } else if (input == v->Edit16) {
+        setTexts({{v->Edit16, "10"}, {v->Edit17, "1"}});
+        setIndexes({{v->cbb1, 1}, {v->cbb2, 1}});
+    } else if (input == v->Edit6) {
+        setTexts({{v->Edit6, "1"}, {v->Edit7, "2"}});
+    } else if (input == v->Edit10 || input == v->Edit13) {
+        setTexts({{static_cast<TEdit*>(calculation.inputs[0]), "220"},
+                  {static_cast<TEdit*>(calculation.inputs[1]), "1936"}});
+    } else if (input == v->ComboBox4) {
+        // The band groups compute on each change: the tolerance is chosen last.
+        setIndexes({{v->ComboBox4, 0}, {v->ComboBox5, 0}, {v->ComboBox6, 2}});
+        chooseDownFromNoEntry(v->ComboBox7, 1);
+    } else if (input == v->ComboBox8) {
+        setIndexes({{v->ComboBox8, 3}, {v->ComboBox9, 7}, {v->ComboBox10, 0}, {v->ComboBox11, 3}});
+        chooseDownFromNoEntry(v->ComboBox12, 3);
+    } else {
+        setTexts({{v->Edit21, "104"}});
     }
-    // The band groups compute on each change: the tolerance is chosen last.
-    if (among({v->ComboBox4, v->ComboBox5, v->ComboBox6, v->ComboBox7}))
-        return {v->ts2,
-                [v] {
-                    setIndexes({{v->ComboBox4, 0}, {v->ComboBox5, 0}, {v->ComboBox6, 2}});
-                    chooseDownFromNoEntry(v->ComboBox7, 1);
-                },
-                {},
-                [v] {
-                    return calc::fourBand({v->ComboBox4->ItemIndex(), v->ComboBox5->ItemIndex(),
-                                           v->ComboBox6->ItemIndex(), v->ComboBox7->ItemIndex()});
-                }};
-    if (among({v->ComboBox8, v->ComboBox9, v->ComboBox10, v->ComboBox11, v->ComboBox12}))
-        return {
-            v->ts2,
-            [v] {
-                setIndexes({{v->ComboBox8, 3}, {v->ComboBox9, 7}, {v->ComboBox10, 0}, {v->ComboBox11, 3}});
-                chooseDownFromNoEntry(v->ComboBox12, 3);
-            },
-            {},
-            [v] {
-                return calc::fiveBand({v->ComboBox8->ItemIndex(), v->ComboBox9->ItemIndex(), v->ComboBox10->ItemIndex(),
-                                       v->ComboBox11->ItemIndex(), v->ComboBox12->ItemIndex()});
-            }};
-    return {v->ts3,
-            [v] {
-                setTexts({{v->Edit21, "104"}});
-                clicking(v->btn5)();
-            },
-            clicking(v->btn5),
-            [v] {
-                const std::string code = Std(v->Edit21->text());
-                return calc::capacitorCode(code);
-            }};
+    if (calculation.button) calculate(calculation);
 }
 
 }  // namespace
@@ -217,31 +134,32 @@ private slots:
         QFETCH(QString, box);
         QWidget* target = vorlek->findChild<QWidget*>(input);
         QVERIFY(target);
-        const Group group = groupOf(target);
-        ShowPage(group.page);
-        QCOMPARE(BoxesDuring(group.enterExample).size(), 0u);
-        const calc::Outcome example = group.answer();
+        const Calculation& calculation = *CalculationReading(target);
+        ShowPage(calculation.page);
+        QCOMPARE(BoxesDuring([&] { enterExample(calculation); }).size(), 0u);
+        const calc::Outcome example = calculation.answer();
         QCOMPARE(ResultsNotShown(example), QString());
 
         const QString pasted = longText(kind);
         QCOMPARE(pasted.size(), kPasteLength);
         const auto boxes = BoxesDuring([&] {
             PasteOver(TextOf(target), pasted);
-            if (group.calculate) group.calculate();
+            if (calculation.button) calculate(calculation);
         });
         QCOMPARE(TextOf(target)->text(), kept == kWhole ? pasted : pasted.left(kept));
         if (auto* list = qobject_cast<TComboBox*>(target)) QCOMPARE(list->ItemIndex(), -1);
 
         if (box == "none") {
             QCOMPARE(boxes.size(), 0u);
-            QCOMPARE(ResultsNotShown(group.answer()), QString());
+            QCOMPARE(ResultsNotShown(calculation.answer()), QString());
             return;
         }
         QCOMPARE(boxes.size(), 1u);
         QCOMPARE(boxes[0].kind, box == "plain" ? QStringLiteral("PlainMessage") : QStringLiteral("QMessageBox"));
         QCOMPARE(boxes[0].caption, QStringLiteral("Quenlor V1.2"));
         if (box == "report") QCOMPARE(boxes[0].icon, QMessageBox::Critical);
-        const QString message = box == "plain" ? PromptText(group.answer()) : ReportedFailure([&] { group.answer(); });
+        const QString message =
+            box == "plain" ? PromptText(calculation.answer()) : ReportedFailure([&] { calculation.answer(); });
         QVERIFY(!message.isEmpty());
         QCOMPARE(boxes[0].text, message);
         QCOMPARE(ResultsNotShown(example), QString());

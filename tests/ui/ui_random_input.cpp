@@ -1,28 +1,34 @@
 // Random texts pasted into every page and random keystrokes sent to the main
-// window. Every box that appears must be one that the page in front defines:
-// its prompts, the failure report with a conversion failure that quotes a
-// text as it stands or a floating-point failure its arithmetic can raise, and
-// the SG3525 page's plain message. Afterwards every page still computes its
-// worked example. The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
-// QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many pastes
-// per page). The keystrokes and each page's pastes draw from streams of their
-// own, so that each replays alone: the keystrokes by their function's name,
-// the pastes of every n-th page from the i-th on by QUENLOR_RANDOM_PAGES=i/n.
+// window, each checked against the core: every box that appears must be the
+// one the calculation the action starts gives for what its controls hold
+// (its prompt, its failure in the failure report, the plain message), or a
+// reference window from its button; a paste's calculation without a box
+// shows its results; and a key typed into a filtered field leaves it as the
+// field's filter rule says. Afterwards every page still computes an example.
+// The seed is printed; QUENLOR_RANDOM_SEED replays a run, and
+// QUENLOR_RANDOM_KEYSTROKES makes it shorter or longer (a tenth as many
+// pastes per page). The keystrokes and each page's pastes draw from streams
+// of their own, so that each replays alone: the keystrokes by their
+// function's name, the pastes of every n-th page from the i-th on by
+// QUENLOR_RANDOM_PAGES=i/n.
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 #include <map>
 #include <random>
 
 #include "Unit1.h"
 #include "Unit2.h"
 #include "Unit3.h"
+#include "core_answers.h"
 #include "harness.h"
+#include "toolkit/typed_character.h"
+#include "typed_answers.h"
 
 namespace {
 
@@ -86,149 +92,94 @@ QString randomText(Random& random) {
     return text;
 }
 
-QString floatFailure(const QString& text) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
-QString integerFailure(const QString& text) { return QStringLiteral("'%1' is not a valid integer value").arg(text); }
-
-// The digit text a band group reads from its digit bands: the first band's digit is its position
-// plus one, the others their positions, "-1" for a band without an entry.
-QString digitText(const QList<TComboBox*>& bands) {
-    QString text = QString::number(bands.front()->ItemIndex() + 1);
-    for (qsizetype at = 1; at < bands.size(); ++at) text += QString::number(bands[at]->ItemIndex());
-    return text;
-}
-
-const QString kOverflow = QStringLiteral("Floating point overflow");
-const QString kZeroDivide = QStringLiteral("Floating point division by zero");
-
-// What a page may answer, and where random input goes on it.
+// Where random input goes on a page.
 struct Page {
     QWidget* sheet;
-    QList<QWidget*> inputs;                             // fields and editable lists that take a paste
-    QList<TComboBox*> selectors;                        // moved with the arrow keys now and then
-    std::function<TButton*(QWidget* input)> calculate;  // nullptr: the paste and each choice recompute
-    QStringList warnings, errors;
-    QStringList mathFailures;                         // floating-point failures its arithmetic can raise
-    std::function<QStringList()> conversionFailures;  // possible now, for the texts as they stand
-    bool answersUnreadableItself = false;             // a plain message instead of the failure report
+    QList<QWidget*> inputs;       // fields and editable lists that take a paste
+    QList<TComboBox*> selectors;  // moved with the arrow keys now and then
 };
 
 QList<Page> pages() {
     Tvorlek* v = vorlek;
-    const auto floats = [](QList<TEdit*> fields) {
-        return [fields] {
-            QStringList failures;
-            for (TEdit* field : fields) failures << floatFailure(field->text());
-            return failures;
-        };
-    };
-    const auto button = [](TButton* b) { return [b](QWidget*) { return b; }; };
-    const QList<TComboBox*> fourBands{v->ComboBox4, v->ComboBox5, v->ComboBox6, v->ComboBox7};
-    const QList<TComboBox*> fiveBands{v->ComboBox8, v->ComboBox9, v->ComboBox10, v->ComboBox11, v->ComboBox12};
-    const QList<TComboBox*> bands = fourBands + fiveBands;
+    const QList<TComboBox*> bands{v->ComboBox4, v->ComboBox5,  v->ComboBox6,  v->ComboBox7, v->ComboBox8,
+                                  v->ComboBox9, v->ComboBox10, v->ComboBox11, v->ComboBox12};
     return {
-        {v->TabSheet1,
-         {v->Edit3, v->Edit1, v->Edit2},
-         {v->ComboBox3, v->ComboBox1, v->ComboBox2},
-         button(v->Button1),
-         {"请输入RT！", "请输入RD！", "请输入CT！"},
-         {"RT和RD不能同时为0!", "CT不能为0!"},
-         // RT and RD of opposite signs can cancel exactly.
-         {kOverflow, kZeroDivide},
-         floats({v->Edit3, v->Edit1, v->Edit2}),
-         true},
-        {v->ts1,
-         {v->Edit16, v->Edit17, v->cbb1, v->cbb2},
-         {v->cbb1, v->cbb2},
-         button(v->btn1),
-         {"请输入RT!", "请输入CT!"},
-         {},
-         {kOverflow, kZeroDivide},
-         floats({v->Edit16, v->Edit17})},
-        {v->TabSheet2,
-         {v->Edit6, v->Edit7},
-         {},
-         button(v->Button5),
-         {"请输入直径!", "无效的直径!", "请输入根数!"},
-         {},
-         {kOverflow},
-         [v] {
-             return QStringList{floatFailure(v->Edit6->text()), integerFailure(v->Edit7->text())};
-         }},
-        {v->TabSheet3,
-         {v->Edit10, v->Edit11, v->Edit13, v->Edit14},
-         {},
-         [v](QWidget* input) { return input == v->Edit10 || input == v->Edit11 ? v->Button7 : v->Button3; },
-         {"请输入电压!", "请输入电阻!"},
-         {"无效的电压值！", "电阻=0 ?\n\n短路了..."},
-         {kOverflow},
-         floats({v->Edit10, v->Edit11, v->Edit13, v->Edit14})},
-        {v->ts2,
-         {bands.begin(), bands.end()},
-         bands,
-         {},
-         {},
-         {},
-         {},
-         [=] {
-             return QStringList{integerFailure(digitText(fourBands.first(2))),
-                                integerFailure(digitText(fiveBands.first(3)))};
-         }},
-        // The code is read in pieces: the first character, the first two, the third.
-        {v->ts3,
-         {v->Edit21},
-         {},
-         button(v->btn5),
-         {"必须输入三位数字", "无效的值!"},
-         {},
-         {},
-         [v] {
-             const QString code = v->Edit21->text();
-             return QStringList{integerFailure(code.left(1)), integerFailure(code.left(2)),
-                                integerFailure(code.mid(2, 1))};
-         }},
-        {v->TabSheet4, {}, {}, {}, {}, {}, {}, [] { return QStringList{}; }},
+        {v->TabSheet1, {v->Edit3, v->Edit1, v->Edit2}, {v->ComboBox3, v->ComboBox1, v->ComboBox2}},
+        {v->ts1, {v->Edit16, v->Edit17, v->cbb1, v->cbb2}, {v->cbb1, v->cbb2}},
+        {v->TabSheet2, {v->Edit6, v->Edit7}, {}},
+        {v->TabSheet3, {v->Edit10, v->Edit11, v->Edit13, v->Edit14}, {}},
+        {v->ts2, {bands.begin(), bands.end()}, bands},
+        {v->ts3, {v->Edit21}, {}},
+        {v->TabSheet4, {}, {}},
     };
 }
 
-const Page& pageInFront(const QList<Page>& pages) {
-    for (const Page& page : pages) {
-        if (vorlek->pgcVorlek->currentWidget() == page.sheet) return page;
+// The boxes an action opened, against the one its calculation answers
+// (empty: none) and the reference window its button may open: each must be
+// that, and at most one shows. Empty when they are; else the first that is not.
+QString unexpectedBox(const std::vector<SeenBox>& boxes, const QString& answer, const TForm* window = nullptr) {
+    if (boxes.size() > 1) return QStringLiteral("%1 boxes, the second %2").arg(boxes.size()).arg(Described(boxes[1]));
+    for (const SeenBox& box : boxes) {
+        const bool referenceWindow = window && box.kind.isEmpty() && box.caption == window->windowTitle();
+        if (!referenceWindow && Described(box) != answer)
+            return Described(box) + (answer.isEmpty() ? QStringLiteral(" where none is due") : ", not " + answer);
     }
-    return pages.back();
-}
-
-// The outcome's name when the page defines the box, an empty text otherwise.
-QString outcomeOf(const SeenBox& box, const Page& page) {
-    const bool messageBox = box.kind == "QMessageBox";
-    if (messageBox && box.caption == "消息" && box.icon == QMessageBox::Warning && page.warnings.contains(box.text))
-        return QStringLiteral("warning");
-    if (messageBox && box.caption == "错误" && box.icon == QMessageBox::Critical && page.errors.contains(box.text))
-        return QStringLiteral("error");
-    if (messageBox && box.caption == "Quenlor V1.2" && box.icon == QMessageBox::Critical) {
-        for (const QString& failure : page.mathFailures) {
-            if (box.text == failure + '.') return QStringLiteral("report: ") + failure;
-        }
-        if (!page.answersUnreadableItself) {
-            for (const QString& failure : page.conversionFailures()) {
-                if (box.text == failure + '.') return QStringLiteral("report: conversion failure");
-            }
-        }
-    }
-    if (box.kind == "PlainMessage" && box.caption == "Quenlor V1.2" && page.answersUnreadableItself) {
-        for (const QString& failure : page.conversionFailures()) {
-            if (box.text == QStringLiteral("输入值无效!\n\n") + failure) return QStringLiteral("plain message");
-        }
-    }
-    // The pages' buttons open the reference windows, modal to the program.
-    if (box.kind.isEmpty() && (box.caption == Form2->windowTitle() || box.caption == Form3->windowTitle()))
-        return QStringLiteral("reference window");
     return {};
 }
 
-QString describe(const SeenBox& box) {
-    return QStringLiteral("%1 \"%2\" icon %3: \"%4\"").arg(box.kind, box.caption).arg(int(box.icon)).arg(box.text);
+// Empty when an action agrees with the calculation's answer: at most that
+// box (or the reference window) shows, and where the calculation ran, its
+// box showed or the page shows its results.
+QString disagreement(const std::vector<SeenBox>& boxes, const QString& answer, const Calculation* ran,
+                     const TForm* window = nullptr) {
+    const QString fault = unexpectedBox(boxes, answer, window);
+    if (!fault.isEmpty() || !ran) return fault;
+    if (!answer.isEmpty()) return boxes.empty() ? QStringLiteral("no box where %1 is due").arg(answer) : QString();
+    return ResultsNotShown(ran->answer());
+}
+
+// What a group that recomputes on each change reads: its lists' positions.
+// While they stay, it need not have run.
+QList<int> positionsOf(const Calculation& calculation) {
+    QList<int> positions;
+    for (QWidget* input : calculation.inputs) {
+        if (auto* list = qobject_cast<TComboBox*>(input)) positions << list->ItemIndex();
+    }
+    return positions;
+}
+
+// The reference window a button opens; null for none.
+const TForm* referenceWindowOf(const QWidget* control) {
+    if (control == vorlek->btn3) return Form3;
+    if (control == vorlek->btn4) return Form2;
+    return nullptr;
+}
+
+// Whether the text is the other with characters taken out, and nothing put in.
+bool onlyDeletes(const QString& after, const QString& before) {
+    qsizetype at = 0;
+    for (const QChar character : after) {
+        while (at < before.size() && before.at(at) != character) ++at;
+        if (at++ == before.size()) return false;
+    }
+    return true;
+}
+
+// Empty when the field shows what the key leaves there: a typed character
+// or control code as the field's filter rule decides it, and a key that
+// types nothing only moves the caret or deletes. A result field keeps its text.
+QString mistyped(const TEdit& field, const FieldShows& before, const QKeyEvent& key) {
+    if (field.isReadOnly()) return field.text() == before.text ? QString() : QStringLiteral("the result field changed");
+    const FilterRule rule = RuleOfField(field.objectName());
+    if (!rule) return {};
+    const KeyTyping typing = TypingOf(key);
+    if (typing.kind == KeyTyping::Text) return NotShown(field, AfterTypedText(rule, before, typing.text));
+    if (typing.kind == KeyTyping::ControlCode) {
+        const std::optional<FieldShows> expected = AfterCode(rule, before, typing.code);
+        return expected ? NotShown(field, *expected) : QString();
+    }
+    if (onlyDeletes(field.text(), before.text)) return {};
+    return QStringLiteral("a key that types nothing made %1 of %2").arg(Described(Shows(field)), Described(before));
 }
 
 struct Keystroke {
@@ -292,21 +243,18 @@ class RandomInput : public QObject {
     Random random_{seed()};
     QList<Page> pages_;
     QElapsedTimer clock_;
+    int clicks_ = 0;  // presses of a Calculate button
     std::map<QString, int> outcomes_;
 
-    // The first box that is not one the page defines, described; empty when all are.
-    QString unexpected(const std::vector<SeenBox>& boxes, const Page& page) {
-        for (const SeenBox& box : boxes) {
-            const QString outcome = outcomeOf(box, page);
-            if (outcome.isEmpty()) return describe(box);
-            ++outcomes_[outcome];
-        }
+    // What the boxes were, counted for the closing lines, and the first fault: empty when there is none.
+    QString looked(const std::vector<SeenBox>& boxes, const QString& fault) {
+        for (const SeenBox& box : boxes) ++outcomes_[box.kind + QStringLiteral(" \"") + box.caption + '"'];
         if (boxes.empty()) ++outcomes_[QStringLiteral("no box")];
-        return {};
+        return fault;
     }
 
-    static QString failed(const QString& step, const QString& box) {
-        return QStringLiteral("seed %1, %2: unexpected box %3").arg(seed()).arg(step, box);
+    static QString failed(const QString& step, const QString& fault) {
+        return QStringLiteral("seed %1, %2: %3").arg(seed()).arg(step, fault);
     }
 
     void printOutcomes(const char* phase) {
@@ -319,7 +267,8 @@ class RandomInput : public QObject {
         QTest::keyClick(selector, random_.percent(50) ? Qt::Key_Down : Qt::Key_Up);
     }
 
-    // A known calculation on every page, typed and clicked as a user does.
+    // A known calculation on every page, typed and clicked as a user does; it
+    // shows the calculation's results for them.
     void everyPageStillComputes() {
         if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
         GiveKeyboardBack();
@@ -328,31 +277,24 @@ class RandomInput : public QObject {
             QWidget* sheet;
             TButton* reset;  // nullptr: the page has none
             QList<std::pair<TEdit*, QString>> inputs;
-            TButton* calculate;
-            TEdit* result;
-            QString expected;
         } examples[] = {
-            {v->TabSheet1,
-             v->Button2,
-             {{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}},
-             v->Button1,
-             v->Edit4,
-             "146.4129"},
-            {v->ts1, v->btn2, {{v->Edit16, "10"}, {v->Edit17, "1"}}, v->btn1, v->Edit18, "110.0000"},
-            {v->TabSheet2, v->Button6, {{v->Edit6, "1"}}, v->Button5, v->Edit8, "0.7854"},
-            {v->TabSheet3, v->Button8, {{v->Edit10, "220"}, {v->Edit11, "1936"}}, v->Button7, v->Edit12, "25.00"},
-            {v->TabSheet3, v->Button9, {{v->Edit13, "220"}, {v->Edit14, "1936"}}, v->Button3, v->Edit15, "25.00"},
-            {v->ts3, nullptr, {{v->Edit21, "104"}}, v->btn5, v->Edit24, "100000"},
+            {v->TabSheet1, v->Button2, {{v->Edit3, "10"}, {v->Edit1, "100"}, {v->Edit2, "1"}}},
+            {v->ts1, v->btn2, {{v->Edit16, "10"}, {v->Edit17, "1"}}},
+            {v->TabSheet2, v->Button6, {{v->Edit6, "1"}}},
+            {v->TabSheet3, v->Button8, {{v->Edit10, "220"}, {v->Edit11, "1936"}}},
+            {v->TabSheet3, v->Button9, {{v->Edit13, "220"}, {v->Edit14, "1936"}}},
+            {v->ts3, nullptr, {{v->Edit21, "104"}}},
         };
-        for (const auto& [sheet, reset, inputs, calculate, result, expected] : examples) {
+        for (const auto& [sheet, reset, inputs] : examples) {
             ShowPage(sheet);
             if (reset) QCOMPARE(Click(reset).size(), 0u);
             for (const auto& [field, text] : inputs) {
                 TypeInto(field, text);
                 QCOMPARE(field->text(), text);
             }
-            QCOMPARE(Click(calculate).size(), 0u);
-            QCOMPARE(result->text(), expected);
+            const Calculation& calculation = *CalculationReading(inputs.front().first);
+            QCOMPARE(Click(calculation.button).size(), 0u);
+            QCOMPARE(notComputed(calculation), QString());
         }
 
         // A group computes on every choice and fails while a digit band has no
@@ -371,9 +313,14 @@ class RandomInput : public QObject {
             QCOMPARE(BoxesDuring([tolerance = tolerance] { ChooseFromList(tolerance, 0); }).size(), 0u);
             QCOMPARE(BoxesDuring([tolerance = tolerance, index = index] { ChooseFromList(tolerance, index); }).size(),
                      0u);
+            QCOMPARE(notComputed(*CalculationReading(tolerance)), QString());
         }
-        QCOMPARE(v->Edit25->text(), QStringLiteral("1500 ±5%"));
-        QCOMPARE(v->Edit27->text(), QStringLiteral("470000 ±1%"));
+    }
+
+    // Empty when the calculation writes results and the page shows them; else what it does instead.
+    static QString notComputed(const Calculation& calculation) {
+        const QString box = AnswerBox(calculation);
+        return box.isEmpty() ? ResultsNotShown(calculation.answer()) : QStringLiteral("it opens ") + box;
     }
 
 private slots:
@@ -382,6 +329,9 @@ private slots:
               static_cast<unsigned long long>(seed()), keystrokes());
         pages_ = pages();
         clock_.start();
+        for (const Calculation& calculation : Calculations()) {
+            if (calculation.button) connect(calculation.button, &QAbstractButton::clicked, this, [this] { ++clicks_; });
+        }
         previousHandler = qInstallMessageHandler(withoutSizeHintNotes);
     }
 
@@ -394,23 +344,35 @@ private slots:
             for (int step = 0; step < keystrokes() / kKeystrokesPerPaste; ++step) {
                 QWidget* input = random_.pick(page.inputs);
                 const QString text = randomText(random_);
-                // A box quotes the texts as they stand when it shows: each change is looked at on its own.
-                QString box = unexpected(BoxesDuringAtOnce([&] {
-                                             PasteOver(TextOf(input), text);
-                                             if (page.calculate && !page.selectors.isEmpty() && random_.percent(20))
-                                                 moveSelector(random_.pick(page.selectors));
-                                             if (page.calculate) page.calculate(input)->click();
-                                         }),
-                                         page);
+                const Calculation& calculation = *CalculationReading(input);
+                // A Calculate reads the texts as they stand when it is clicked; a
+                // page without one recomputes on the change, from what it then holds.
+                const QList<int> positions = positionsOf(calculation);
+                QString answer;
+                const auto boxes = BoxesDuringAtOnce([&] {
+                    PasteOver(TextOf(input), text);
+                    if (!calculation.button) return;
+                    if (!page.selectors.isEmpty() && random_.percent(20)) moveSelector(random_.pick(page.selectors));
+                    answer = AnswerBox(calculation);
+                    calculation.button->click();
+                });
+                if (!calculation.button) answer = AnswerBox(calculation);
+                const bool ran = calculation.button || positionsOf(calculation) != positions;
                 const auto where = [&] {
                     return QStringLiteral("paste %1 \"%2\" into %3").arg(step).arg(text, input->objectName());
                 };
-                if (!box.isEmpty()) QFAIL(qPrintable(failed(where(), box)));
-                if (page.calculate) continue;
+                QString fault = looked(boxes, disagreement(boxes, answer, ran ? &calculation : nullptr));
+                if (!fault.isEmpty()) QFAIL(qPrintable(failed(where(), fault)));
+                if (calculation.button) continue;
                 TComboBox* band = random_.pick(page.selectors);
-                box = unexpected(BoxesDuringAtOnce([&] { moveSelector(band); }), page);
-                if (!box.isEmpty())
-                    QFAIL(qPrintable(failed(where() + QStringLiteral(", then a move of ") + band->objectName(), box)));
+                const Calculation& group = *CalculationReading(band);
+                const QList<int> groupPositions = positionsOf(group);
+                const auto moved = BoxesDuringAtOnce([&] { moveSelector(band); });
+                const bool groupRan = positionsOf(group) != groupPositions;
+                fault = looked(moved, disagreement(moved, AnswerBox(group), groupRan ? &group : nullptr));
+                if (!fault.isEmpty())
+                    QFAIL(
+                        qPrintable(failed(where() + QStringLiteral(", then a move of ") + band->objectName(), fault)));
             }
         }
         printOutcomes("pastes");
@@ -429,19 +391,39 @@ private slots:
             const Keystroke stroke = randomKeystroke(random_);
             QWidget* target = keyboardTarget();
             const QString targetName = target->objectName();
-            const QString box =
-                unexpected(BoxesDuringAtOnce([&] {
-                               QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers);
-                           }),
-                           pageInFront(pages_));
+            auto* field = qobject_cast<TEdit*>(target);
+            const FieldShows before = field ? Shows(*field) : FieldShows{};
+            // A button's calculation reads what the fields hold before the key;
+            // a list's, the choice the key made.
+            const Calculation* calculation = CalculationStartedBy(target);
+            const bool recomputes = calculation && !calculation->button;
+            QString answer = calculation && calculation->button ? AnswerBox(*calculation) : QString();
+            const QList<int> positions = recomputes ? positionsOf(*calculation) : QList<int>();
+            const int clicksBefore = clicks_;
+            const auto boxes = BoxesDuringAtOnce(
+                [&] { QTest::sendKeyEvent(QTest::Click, target, stroke.key, stroke.text, stroke.modifiers); });
+            // A key that pressed no Calculate started nothing; one that did shows its answer.
+            const bool pressed = clicks_ != clicksBefore;
+            if (calculation && calculation->button && !pressed) answer.clear();
+            if (recomputes) answer = AnswerBox(*calculation);
+            const bool ran = pressed || (recomputes && positionsOf(*calculation) != positions);
+            if (pressed) ++outcomes_[QStringLiteral("Calculate pressed by a key")];
+            QString fault =
+                looked(boxes, disagreement(boxes, answer, ran ? calculation : nullptr, referenceWindowOf(target)));
+            if (fault.isEmpty() && field && boxes.empty()) {
+                fault =
+                    mistyped(*field, before, QKeyEvent(QEvent::KeyPress, stroke.key, stroke.modifiers, stroke.text));
+                if (RuleOfField(targetName)) ++outcomes_[QStringLiteral("keys into a filtered field")];
+                if (field->text() != before.text) ++outcomes_[QStringLiteral("keys that changed a filtered field")];
+            }
             const auto where = [&] {
-                return QStringLiteral("keystroke %1: key %2 modifiers %3 to %4")
+                return QStringLiteral("keystroke %1: key %2 modifiers %3 text \"%4\" to %5")
                     .arg(step)
                     .arg(int(stroke.key), 0, 16)
                     .arg(stroke.modifiers.toInt(), 0, 16)
-                    .arg(targetName);
+                    .arg(stroke.text, targetName);
             };
-            if (!box.isEmpty()) QFAIL(qPrintable(failed(where(), box)));
+            if (!fault.isEmpty()) QFAIL(qPrintable(failed(where(), fault)));
         }
         printOutcomes("keystrokes");
         everyPageStillComputes();

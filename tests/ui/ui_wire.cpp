@@ -9,6 +9,7 @@
 #include "calc/wire.h"
 #include "core_answers.h"
 #include "harness.h"
+#include "typed_answers.h"
 
 namespace {
 
@@ -114,20 +115,20 @@ private slots:
         QCOMPARE(ResultsNotShown(answer("3", "0")), QString());
     }
 
+    // What goes in is the strand-count rule's answer for the field's text and selection.
     void strandCountFilter_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<int>("caret");  // -1: whole text selected
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("after");
         // clang-format off
-        QTest::newRow("zero into the empty field") << "" << 0 << "0" << "";
-        QTest::newRow("digit into the empty field") << "" << 0 << "3" << "3";
-        QTest::newRow("zero over a full selection") << "12" << -1 << "0" << "12";
-        QTest::newRow("digit over a full selection") << "12" << -1 << "5" << "5";
-        QTest::newRow("leading zero before a digit") << "5" << 0 << "0" << "05";
-        QTest::newRow("zero after a digit") << "5" << 1 << "0" << "50";
-        QTest::newRow("separator and sign refused") << "5" << 1 << ".-e" << "5";
-        QTest::newRow("six digits at most") << "" << 0 << "1234567" << "123456";
+        QTest::newRow("zero into the empty field") << "" << 0 << "0";
+        QTest::newRow("digit into the empty field") << "" << 0 << "3";
+        QTest::newRow("zero over a full selection") << "12" << -1 << "0";
+        QTest::newRow("digit over a full selection") << "12" << -1 << "5";
+        QTest::newRow("zero before a digit") << "5" << 0 << "0";
+        QTest::newRow("zero after a digit") << "5" << 1 << "0";
+        QTest::newRow("separator and sign") << "5" << 1 << ".-e";
+        QTest::newRow("six digits at most") << "" << 0 << "1234567";
         // clang-format on
     }
     void strandCountFilter() {
@@ -139,16 +140,9 @@ private slots:
         count->setText(before);
         if (caret < 0) count->selectAll();
         else count->setCursorPosition(caret);
+        const FieldShows expected = AfterTypedText(RuleOfField(count->objectName()), Shows(*count), typed);
         TypeCharacters(count, typed);
-        QTEST(count->text(), "after");
-    }
-
-    void backspaceAlwaysPasses() {
-        TEdit* count = vorlek->Edit7;
-        count->setFocus(Qt::MouseFocusReason);
-        count->selectAll();
-        QTest::keyClick(count, Qt::Key_Backspace);
-        QCOMPARE(count->text(), QString());
+        QVERIFY2(NotShown(*count, expected).isEmpty(), qPrintable(NotShown(*count, expected)));
     }
 
     void prompts_data() {
