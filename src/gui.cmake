@@ -18,7 +18,6 @@ set(QUENLOR_TOOLKIT_SOURCES
   toolkit/TPageControl.h toolkit/TPageControl.cpp toolkit/design_density.h toolkit/background_colour.h
   toolkit/accessible_controls.h toolkit/accessible_controls.cpp
   toolkit/dialogs.h toolkit/dialogs.cpp
-  toolkit/modal_keyboard.h toolkit/modal_keyboard.cpp
   toolkit/plain_message.h toolkit/plain_message.cpp
   toolkit/failure_report.h toolkit/failure_report.cpp
 )

@@ -7,6 +7,7 @@
 
 #include "desktop/display.h"
 #include "desktop/fonts.h"
+#include "desktop/modal_keyboard.h"
 #include "desktop/regional_settings.h"
 #include "desktop/window_roles.h"
 #include "numtext/numtext.h"
@@ -17,7 +18,6 @@
 #include "toolkit/failure_report.h"
 #include "toolkit/form_text_font.h"
 #include "toolkit/light_palette.h"
-#include "toolkit/modal_keyboard.h"
 
 TApplication* Application = nullptr;
 
@@ -51,7 +51,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(beforeQtStarts
     TakeUtf8CharacterType();
     Application = this;
     setQuitOnLastWindowClosed(false);
-    KeepKeyboardWithModalWindows(*this);
+    KeepKeyboardWithModalWindows();
     // The classic style draws group captions on the frame and sunken fields,
     // as the window descriptions were laid out for.
     setStyle(QStyleFactory::create(QStringLiteral("Windows")));

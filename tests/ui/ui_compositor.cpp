@@ -7,6 +7,7 @@
 // which buttons it gives each window. The e2e test compositors_test.sh starts
 // each and runs this against it.
 
+#include <qpa/qplatformwindow.h>
 #include <QApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -19,6 +20,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QShortcut>
@@ -128,11 +130,18 @@ public:
         for (unsigned keysym : chord) key(keysym, true);
         for (auto keysym = std::rbegin(chord); keysym != std::rend(chord); ++keysym) key(*keysym, false);
     }
-    void move(double dx, double dy) { call("NotifyPointerMotionRelative", dx, dy); }
-    void click() {
+    // Without a screen-cast stream the pointer moves only by steps; pushed into the top left corner first,
+    // it stands where the steps add up to.
+    void moveTo(QPoint spot) {
+        if (!homed_) call("NotifyPointerMotionRelative", -10000.0, -10000.0);
+        homed_ = true;
+        const QPoint step = spot - pointer_;
+        call("NotifyPointerMotionRelative", double(step.x()), double(step.y()));
+        pointer_ = spot;
+    }
+    void button(bool pressed) {
         constexpr int kLeftButton = 0x110;  // BTN_LEFT
-        call("NotifyPointerButton", kLeftButton, true);
-        call("NotifyPointerButton", kLeftButton, false);
+        call("NotifyPointerButton", kLeftButton, pressed);
     }
 
 private:
@@ -143,9 +152,11 @@ private:
         if (reply.type() == QDBusMessage::ErrorMessage) qWarning("%s: %s", method, qPrintable(reply.errorMessage()));
     }
     std::unique_ptr<QDBusInterface> session_;
+    bool homed_ = false;
+    QPoint pointer_;
 };
 
-constexpr unsigned kSuper = 0xffeb, kUp = 0xff52, kDown = 0xff54;
+constexpr unsigned kSuper = 0xffeb, kUp = 0xff52, kDown = 0xff54, kReturn = 0xff0d, kShift = 0xffe1;
 
 QString compositor() { return qEnvironmentVariable("QUENLOR_COMPOSITOR"); }
 bool onSway() { return compositor() == QLatin1String("sway"); }
@@ -213,7 +224,10 @@ MutterInput& mutter() {
     return input;
 }
 
-void pressReturn() { run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")}); }
+void pressReturn() {
+    if (onMutter()) mutter().keys({kReturn});
+    else run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Return")});
+}
 
 // The rectangle sway gives a window's frame and inside.
 QRect swayFrame(const QWidget* window) {
@@ -224,24 +238,100 @@ QRect swayFrame(const QWidget* window) {
         .united(QRect(at(rect, "x"), at(rect, "y") - at(bar, "height"), at(rect, "width"), at(bar, "height")));
 }
 
-// A click on the main window where the open window does not cover it.
-void clickOnMainWindow(const QWidget* open) {
-    // sway's headless seat has no pointer, so the click itself never reaches the program; a key
-    // on the box first gives Qt an input to name in its activation request, as the click would.
-    run(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
-    const QRect main = swayPlace(vorlek).adjusted(5, 5, -5, -5);
-    const QRect covered = swayFrame(open);
+// Whether the window itself is told of the pointer: a blocked window never is, whatever stands where.
+class PointerSeen : public QObject {
+public:
+    explicit PointerSeen(QWidget* window) : window_(window->windowHandle()) { window_->installEventFilter(this); }
+    ~PointerSeen() override {
+        if (window_) window_->removeEventFilter(this);
+    }
+    // Where in the window the pointer is once moved to the spot; nothing when the window is not told in time.
+    std::optional<QPoint> at(QPoint spot, int milliseconds = 10) {
+        seen_.reset();
+        mutter().moveTo(spot);
+        return QTest::qWaitFor([this] { return seen_.has_value(); }, milliseconds) ? seen_ : std::nullopt;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+            seen_ = static_cast<QSinglePointEvent*>(event)->position().toPoint();
+        return false;
+    }
+
+private:
+    QPointer<QWindow> window_;
+    std::optional<QPoint> seen_;
+};
+
+// Where mutter shows a window: the pointer goes over the screen until the window is told of it.
+QRect mutterPlace(QWidget* window) {
+    PointerSeen pointer(window);
+    const QSize screen = window->screen()->size();
+    for (int y = 10; y < screen.height(); y += 48)
+        for (int x = 10; x < screen.width(); x += 48)
+            if (const std::optional<QPoint> local = pointer.at({x, y})) {
+                // Told late, the window may have answered an earlier step: a second spot inside confirms it.
+                const QPoint origin = QPoint(x, y) - *local, inside(10, 10);
+                if (pointer.at(origin + inside, 1000) == inside) return {origin, window->windowHandle()->size()};
+            }
+    return {};
+}
+
+// The main window's place; on mutter read once, before a box blocks it.
+QRect mainPlace() {
+    if (onSway()) return swayPlace(vorlek);
+    static const QRect place = mutterPlace(vorlek);
+    return place;
+}
+
+// A spot on the main window where the open window does not cover it.
+QPoint uncovered(const QRect& covered) {
+    const QRect main = mainPlace().adjusted(8, 8, -8, -8);
     QPoint spot = main.topLeft();
     for (const QPoint corner : {main.topLeft(), main.topRight(), main.bottomLeft(), main.bottomRight()})
         if (!covered.contains(corner)) spot = corner;
-    swaymsg(QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y()));
-    // sway gives the keyboard to the window the pointer moves onto; that is handed back before the press.
-    if (!QTest::qWaitFor([open] {
-            return QGuiApplication::focusWindow() == open->windowHandle() && open->windowHandle()->isExposed();
-        }))
-        qWarning("the box did not get the keyboard back after the pointer moved onto the main window");
-    swaymsg(QStringLiteral("seat seat0 cursor press button1"));
-    swaymsg(QStringLiteral("seat seat0 cursor release button1"));
+    return spot;
+}
+
+// Whether a key press reaches one of the window's controls.
+struct KeysTo : QObject {
+    explicit KeysTo(QWidget* window) : window_(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (event->type() == QEvent::KeyPress && widget && widget->window() == window_) seen = true;
+        return false;
+    }
+    QWidget* window_;
+    bool seen = false;
+};
+
+// Whether the window system holds the keyboard with the window, not only the program.
+bool holdsKeyboard(const QWidget* window) { return window->windowHandle()->handle()->isActive(); }
+
+// A click on the main window where the open window does not cover it, held as a user holds it.
+void clickOnMainWindow(QWidget* open) {
+    if (onSway()) {
+        const QPoint spot = uncovered(swayFrame(open));
+        swaymsg(QStringLiteral("seat seat0 cursor set %1 %2").arg(spot.x()).arg(spot.y()));
+        swaymsg(QStringLiteral("seat seat0 cursor press button1"));
+        if (!QTest::qWaitFor([] { return holdsKeyboard(vorlek); })) qWarning("sway left the keyboard with the box");
+        swaymsg(QStringLiteral("seat seat0 cursor release button1"));
+        return;
+    }
+    mutter().moveTo(uncovered(mutterPlace(open)));
+    mutter().button(true);
+    if (!QTest::qWaitFor([] { return holdsKeyboard(vorlek); })) qWarning("mutter left the keyboard with the box");
+    else if (!QTest::qWaitFor([open] { return holdsKeyboard(open) && !holdsKeyboard(vorlek); }, 2000))
+        qWarning("mutter did not give the box the keyboard back while the button was held");
+    mutter().button(false);
+}
+
+// Whether the open window stands above the main window where both are (mutter opens its boxes beside it).
+bool standsAbove(QWidget* open) {
+    if (onSway()) return swayStacksAbove(open, vorlek);
+    const QRect box = mutterPlace(open), both = box.intersected(mainPlace());
+    return both.isEmpty() || PointerSeen(open).at(both.center(), 1000).has_value();
 }
 
 // The page in front, as the screen shows it.
@@ -326,6 +416,8 @@ class Compositor : public QObject {
 private slots:
     void initTestCase() {
         if (onMutter()) QVERIFY2(mutter().ready(), "mutter's remote-desktop session did not start");
+        // The seat has no keyboard until the session's first key; the key that makes it is lost.
+        if (onMutter()) mutter().keys({kShift});
     }
 
     // sway and KWin offer to draw the frames and draw them; mutter does not, and the program draws its own bar.
@@ -428,8 +520,9 @@ private slots:
         clickTab(0);
     }
 
-    // A click on the blocked main window hands the keyboard back to the open
-    // window and raises it; Enter then closes a box.
+    // A click on the blocked main window gives the open window the keyboard
+    // back and leaves it above the main window; Enter then closes a box. The
+    // keys reach the open window even before the compositor hands it back.
     void clickOnBlockedMainWindow_data() {
         QTest::addColumn<std::function<void()>>("open");
         QTest::addColumn<bool>("enterCloses");
@@ -440,45 +533,44 @@ private slots:
     void clickOnBlockedMainWindow() {
         QFETCH(std::function<void()>, open);
         QFETCH(bool, enterCloses);
-        // Not yet reliable here: sway gives the box the keyboard back only with focus_on_window_activation set and
-        // does not raise it; mutter's headless pointer reaches no window, and a key mutter keeps for itself gives
-        // the program no input to name in its activation request, which mutter then refuses.
-        QSKIP("the compositors here do not hand the keyboard back reliably at a program's request");
+        if (onMutter()) mainPlace();  // read while the main window still takes the pointer
         QWidget* box = nullptr;
-        bool shown = false, tookKeyboard = false, handedBack = false, raised = false, closed = false;
+        bool boxHadKeyboard = false, shown = false, tookKeyboard = false, handedBack = false, raised = false,
+             keysReach = false, closed = false;
+        // The keyboard may pass on soon after the box opens (sway gives it to the window under the pointer
+        // when it settles the box), so each change is followed from the start.
+        const QMetaObject::Connection watch =
+            connect(qApp, &QGuiApplication::focusWindowChanged, this, [&](QWindow* focused) {
+                const QWidget* modal = QApplication::activeModalWidget();
+                if (modal && focused == modal->windowHandle()) boxHadKeyboard = true;
+                if (boxHadKeyboard && focused == vorlek->windowHandle()) tookKeyboard = true;
+            });
         QTimer::singleShot(0, [&] {
             shown = QTest::qWaitFor([&] {
-                return (box = QApplication::activeModalWidget()) &&
-                       QGuiApplication::focusWindow() == box->windowHandle() && (!onSway() || swaySays(box, "visible"));
+                return (box = QApplication::activeModalWidget()) && boxHadKeyboard &&
+                       (!onSway() || swaySays(box, "visible"));
             });
             if (shown) {
-                const QMetaObject::Connection watch =
-                    connect(qApp, &QGuiApplication::focusWindowChanged, box, [&](QWindow* focused) {
-                        if (focused == vorlek->windowHandle()) tookKeyboard = true;
-                    });
                 clickOnMainWindow(box);
                 tookKeyboard = QTest::qWaitFor([&] { return tookKeyboard; });
-                handedBack = QTest::qWaitFor([&] {
-                    return QGuiApplication::focusWindow() == box->windowHandle() &&
-                           (!onSway() || swaySays(box, "focused"));
-                });
-                disconnect(watch);
-                raised = !onSway() || swayStacksAbove(box, vorlek);
-                if (enterCloses) {
-                    pressReturn();
-                    closed = QTest::qWaitFor([&] { return !box->isVisible(); });
-                }
+                handedBack = QTest::qWaitFor([&] { return holdsKeyboard(box) && !holdsKeyboard(vorlek); });
+                raised = standsAbove(box);
+                KeysTo keys(box);
+                pressReturn();
+                keysReach = QTest::qWaitFor([&] { return keys.seen; });
+                if (enterCloses) closed = QTest::qWaitFor([&] { return !box->isVisible(); });
             }
             // Hidden, not closed: a box that takes no close request would hold the run.
             if (box && box->isVisible()) box->hide();
         });
         open();
+        disconnect(watch);
         QVERIFY2(shown, "no box took the keyboard when it opened");
-        // sway gives the clicked window the keyboard; mutter keeps it with the box itself.
-        if (onSway()) QVERIFY2(tookKeyboard, "the click did not reach the main window");
-        QVERIFY2(handedBack, "the box did not get the keyboard back");
-        QVERIFY2(raised, "the main window stands above its open box");
+        QVERIFY2(tookKeyboard, "the click did not give the main window the keyboard");
+        QVERIFY2(keysReach, "a key went elsewhere than to the open window");
         if (enterCloses) QVERIFY2(closed, "Enter did not close the box");
+        QVERIFY2(handedBack, "the compositor did not give the box the keyboard back");
+        QVERIFY2(raised, "the main window stands above its open box");
     }
 
     // The compositor's own maximise (sway: fullscreen; mutter: Super+Up)

@@ -8,6 +8,7 @@
 // runs.
 
 #include <QtGui/qguiapplication_platform.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <xcb/xcb.h>
 #include <xcb/xproto.h>
 #include <QAbstractButton>
@@ -308,6 +309,39 @@ private slots:
         QVERIFY2(barFault.isEmpty(), qPrintable(barFault));
         QVERIFY2(closed, "the close button does not close the box");
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    }
+
+    // A click on the blocked main window makes the window system give it the
+    // keyboard (sway, mutter and weston do); its keys then reach the box, and
+    // Enter closes it, whatever the window system does with the request to
+    // hand the keyboard back. The events come as the window system's do, queued.
+    void keysOfTheBlockedMainWindowReachTheBox_data() {
+        QTest::addColumn<std::function<void()>>("open");
+        QTest::newRow("help key") << std::function<void()>(pressHelp);
+        QTest::newRow("warning prompt") << std::function<void()>([] {
+            ResetPage();
+            QTest::mouseClick(vorlek->Button1, Qt::LeftButton);
+        });
+    }
+    void keysOfTheBlockedMainWindowReachTheBox() {
+        QFETCH(std::function<void()>, open);
+        bool shown = false, closed = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = nullptr;
+            shown = QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) && box->isVisible(); });
+            if (!shown) return;
+            using Queued = QWindowSystemInterface::AsynchronousDelivery;
+            QWindow* main = vorlek->windowHandle();
+            QWindowSystemInterface::handleWindowActivated<Queued>(main);
+            QWindowSystemInterface::handleKeyEvent<Queued>(main, QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QWindowSystemInterface::handleKeyEvent<Queued>(main, QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+            QWindowSystemInterface::flushWindowSystemEvents();
+            closed = QTest::qWaitFor([&] { return !box->isVisible(); });
+            if (box->isVisible()) box->hide();
+        });
+        open();
+        QVERIFY2(shown, "no box opened");
+        QVERIFY2(closed, "Enter on the blocked main window did not close the box");
     }
 
     void referenceWindowsStandOverTheMainWindow_data() {

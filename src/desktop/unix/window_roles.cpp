@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "desktop/title_bar.h"
+#include "desktop/wayland/wayland_client.h"
 #include "desktop/window_frames.h"
 #include "desktop/x11/box_type.h"
 
@@ -92,6 +93,10 @@ void TakeBoxRole(QWidget* box) {
 void BringToFront(QWindow* window) {
     // On Wayland the compositor decides, from the last input the program got:
     // xdg-activation may give the window the keyboard; a client cannot restack.
+    // Where the compositor lists its windows to every program (sway), the list
+    // also lets one be activated and raised, as a task bar does.
     window->raise();
     window->requestActivate();
+    if (OnWayland() && window->transientParent())
+        ActivateListedWindow(window->title().toStdString(), window->transientParent()->title().toStdString());
 }

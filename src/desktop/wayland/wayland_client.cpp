@@ -16,13 +16,15 @@ WaylandClient* opened() {
     void* library = dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL);
     if (library == nullptr) return nullptr;
     client.registryInterface = static_cast<const wl_interface*>(dlsym(library, "wl_registry_interface"));
+    client.seatInterface = static_cast<const wl_interface*>(dlsym(library, "wl_seat_interface"));
     if (resolve(library, "wl_log_set_handler_client", client.setLogHandler) &&
         resolve(library, "wl_proxy_get_version", client.proxyVersion) &&
         resolve(library, "wl_proxy_marshal_flags", client.marshalFlags) &&
         resolve(library, "wl_display_connect", client.connect) &&
         resolve(library, "wl_display_disconnect", client.disconnect) &&
         resolve(library, "wl_display_roundtrip", client.roundtrip) &&
-        resolve(library, "wl_proxy_add_listener", client.addListener) && client.registryInterface)
+        resolve(library, "wl_proxy_add_listener", client.addListener) && client.registryInterface &&
+        client.seatInterface)
         return &client;
     dlclose(library);
     return nullptr;

@@ -18,6 +18,7 @@ struct WaylandClient {
     int (*roundtrip)(wl_display* display);
     int (*addListener)(wl_proxy* proxy, void (**implementation)(void), void* data);
     const wl_interface* registryInterface;
+    const wl_interface* seatInterface;
 };
 
 // Opens the library on first use; null when it is not installed, in which
@@ -27,3 +28,9 @@ const WaylandClient* OpenWaylandClient();
 // The interfaces the compositor Qt connects to offers, asked over a short
 // connection of our own; empty when it cannot be reached.
 std::set<std::string> CompositorGlobals();
+
+// Asks the compositor, through its list of toplevel windows (as a task bar
+// does), to give the keyboard to the window titled so whose parent, titled so,
+// holds it now, and to raise it. False where it keeps no such list for every
+// program (mutter, KWin) or lists no such window.
+bool ActivateListedWindow(const std::string& title, const std::string& parentTitle);
