@@ -30,7 +30,7 @@ const wl_message kWindowEvents[] = {{"title", "s", kNoTypes},        {"app_id", 
                                     {"closed", "", kNoTypes},        {"parent", "3?o", kNoTypes}};
 const wl_interface kListedWindow = {"zwlr_foreign_toplevel_handle_v1", 3, 10, kWindowRequests, 8, kWindowEvents};
 
-constexpr uint32_t kDisplayGetRegistry = 1, kRegistryBind = 0, kActivate = 4, kActivatedState = 2;
+constexpr uint32_t kRegistryBind = 0, kActivate = 4, kActivatedState = 2;
 
 struct ListedWindow {
     wl_proxy* proxy = nullptr;
@@ -45,12 +45,6 @@ struct Listing {
     wl_proxy* seat = nullptr;
     std::list<ListedWindow> windows;  // the listener data of each window stays where it is
 };
-
-using Event = void (*)(void);
-template <class Function>
-Event event(Function function) {
-    return reinterpret_cast<Event>(function);
-}
 
 void onTitle(void* window, wl_proxy*, const char* title) { static_cast<ListedWindow*>(window)->title = title; }
 void onApp(void* window, wl_proxy*, const char* app) { static_cast<ListedWindow*>(window)->app = app; }
@@ -68,8 +62,9 @@ void onWindow(void* data, wl_proxy*, wl_proxy* proxy) {
     auto* listing = static_cast<Listing*>(data);
     ListedWindow& window = listing->windows.emplace_back();
     window.proxy = proxy;
-    static Event listener[] = {event(onTitle), event(onApp),  event(ignoreObject), event(ignoreObject),
-                               event(onState), event(ignore), event(ignore),       event(onParent)};
+    static WaylandEvent listener[] = {
+        AsWaylandEvent(onTitle), AsWaylandEvent(onApp),  AsWaylandEvent(ignoreObject), AsWaylandEvent(ignoreObject),
+        AsWaylandEvent(onState), AsWaylandEvent(ignore), AsWaylandEvent(ignore),       AsWaylandEvent(onParent)};
     listing->wayland->addListener(proxy, listener, &window);
 }
 
@@ -85,7 +80,7 @@ void onGlobal(void* data, wl_proxy* registry, uint32_t name, const char* interfa
     const std::string offered = interface;
     if (offered == kWindowList.name && version >= 3 && !listing->list) {
         listing->list = bind(wayland, registry, name, &kWindowList, 3);
-        static Event listener[] = {event(onWindow), event(ignore)};
+        static WaylandEvent listener[] = {AsWaylandEvent(onWindow), AsWaylandEvent(ignore)};
         if (listing->list) wayland->addListener(listing->list, listener, listing);
     } else if (offered == wayland->seatInterface->name && !listing->seat) {
         listing->seat = bind(wayland, registry, name, wayland->seatInterface, 1);
@@ -114,26 +109,18 @@ wl_proxy* listedBox(const std::list<ListedWindow>& windows, const std::string& t
 }  // namespace
 
 bool ActivateListedWindow(const std::string& title, const std::string& parentTitle) {
-    const WaylandClient* wayland = OpenWaylandClient();
-    wl_display* display = wayland ? wayland->connect(nullptr) : nullptr;
-    if (!display) return false;
     Listing listing;
-    listing.wayland = wayland;
-    auto* asDisplay = reinterpret_cast<wl_proxy*>(display);
-    wl_proxy* registry = wayland->marshalFlags(asDisplay, kDisplayGetRegistry, wayland->registryInterface,
-                                               wayland->proxyVersion(asDisplay), 0, nullptr);
-    static Event listener[] = {event(onGlobal), event(onGlobalRemoved)};
+    listing.wayland = OpenWaylandClient();
+    static WaylandEvent listener[] = {AsWaylandEvent(onGlobal), AsWaylandEvent(onGlobalRemoved)};
     bool asked = false;
-    // The first answer names the list, the second its windows and what each is.
-    if (registry && wayland->addListener(registry, listener, &listing) == 0 && wayland->roundtrip(display) >= 0 &&
-        listing.list && listing.seat && wayland->roundtrip(display) >= 0) {
-        if (wl_proxy* window = listedBox(listing.windows, title, parentTitle)) {
-            wayland->marshalFlags(window, kActivate, nullptr, wayland->proxyVersion(window), 0, listing.seat);
-            asked = true;
-        }
-        if (asked) wayland->roundtrip(display);
-    }
-    // Closing the connection ends every object made on it.
-    wayland->disconnect(display);
+    OnOwnConnection(listener, &listing, [&](const WaylandClient& wayland, wl_display* display) {
+        // The first answer names the list, the second its windows and what each is.
+        if (wayland.roundtrip(display) < 0 || !listing.list || !listing.seat || wayland.roundtrip(display) < 0) return;
+        wl_proxy* window = listedBox(listing.windows, title, parentTitle);
+        if (!window) return;
+        wayland.marshalFlags(window, kActivate, nullptr, wayland.proxyVersion(window), 0, listing.seat);
+        asked = true;
+        wayland.roundtrip(display);
+    });
     return asked;
 }

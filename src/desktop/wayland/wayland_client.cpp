@@ -44,18 +44,23 @@ const WaylandClient* OpenWaylandClient() {
     return client;
 }
 
-std::set<std::string> CompositorGlobals() {
-    std::set<std::string> names;
+void OnOwnConnection(WaylandEvent* registryListener, void* data,
+                     const std::function<void(const WaylandClient& wayland, wl_display* display)>& use) {
     const WaylandClient* wayland = OpenWaylandClient();
     wl_display* display = wayland ? wayland->connect(nullptr) : nullptr;
-    if (!display) return names;
+    if (!display) return;
     auto* asDisplay = reinterpret_cast<wl_proxy*>(display);
     wl_proxy* registry = wayland->marshalFlags(asDisplay, kDisplayGetRegistry, wayland->registryInterface,
                                                wayland->proxyVersion(asDisplay), 0, nullptr);
-    using Event = void (*)(void);
-    static Event listener[] = {reinterpret_cast<Event>(onGlobal), reinterpret_cast<Event>(onGlobalRemoved)};
-    if (registry && wayland->addListener(registry, listener, &names) == 0) wayland->roundtrip(display);
+    if (registry && wayland->addListener(registry, registryListener, data) == 0) use(*wayland, display);
     // Closing the connection ends every object made on it.
     wayland->disconnect(display);
+}
+
+std::set<std::string> CompositorGlobals() {
+    std::set<std::string> names;
+    static WaylandEvent listener[] = {AsWaylandEvent(onGlobal), AsWaylandEvent(onGlobalRemoved)};
+    OnOwnConnection(listener, &names,
+                    [](const WaylandClient& wayland, wl_display* display) { wayland.roundtrip(display); });
     return names;
 }

@@ -5,6 +5,7 @@
 
 #include <wayland-client-core.h>
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 
@@ -24,6 +25,20 @@ struct WaylandClient {
 // Opens the library on first use; null when it is not installed, in which
 // case Qt cannot connect to Wayland either.
 const WaylandClient* OpenWaylandClient();
+
+// A listener entry as the library takes it, whatever the event's arguments.
+using WaylandEvent = void (*)(void);
+template <class Function>
+WaylandEvent AsWaylandEvent(Function function) {
+    return reinterpret_cast<WaylandEvent>(function);
+}
+
+// Opens a short connection of our own to the compositor Qt connects to, has
+// registryListener hear its registry's events with data, and runs use on it;
+// closing the connection afterwards ends every object made on it. use does
+// not run when the compositor cannot be reached.
+void OnOwnConnection(WaylandEvent* registryListener, void* data,
+                     const std::function<void(const WaylandClient& wayland, wl_display* display)>& use);
 
 // The interfaces the compositor Qt connects to offers, asked over a short
 // connection of our own; empty when it cannot be reached.
