@@ -10,13 +10,9 @@ namespace {
 
 // The first window id of a window's property of that name, if it has one.
 std::optional<xcb_window_t> windowProperty(xcb_connection_t* connection, xcb_window_t window, const char* name) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, Atom(connection, name), XCB_ATOM_WINDOW, 0, 1), nullptr);
-    std::optional<xcb_window_t> found;
-    if (reply && reply->type == XCB_ATOM_WINDOW && reply->format == 32 && xcb_get_property_value_length(reply) == 4)
-        found = *static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
-    std::free(reply);
-    return found;
+    const std::vector<uint32_t> ids = Property32(connection, window, Atom(connection, name), XCB_ATOM_WINDOW, 1);
+    if (ids.size() != 1) return std::nullopt;
+    return ids.front();
 }
 
 }  // namespace
@@ -37,6 +33,19 @@ xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
 xcb_window_t RootOf(xcb_connection_t* connection) {
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     return screen ? screen->root : xcb_window_t(XCB_NONE);
+}
+
+std::vector<uint32_t> Property32(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                 xcb_atom_t type, uint32_t most) {
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, most), nullptr);
+    std::vector<uint32_t> values;
+    if (reply && reply->type == type && reply->format == 32) {
+        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(value, value + xcb_get_property_value_length(reply) / 4);
+    }
+    std::free(reply);
+    return values;
 }
 
 std::optional<std::string> WindowManagerName(xcb_connection_t* connection) {

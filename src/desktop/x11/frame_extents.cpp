@@ -2,11 +2,12 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "desktop/x11/connection.h"
 
@@ -19,31 +20,16 @@ constexpr int kAnswerLooks = 100;
 
 // The four numbers left, right, top, bottom of a window's property, if it has them.
 std::optional<QMargins> extentsProperty(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_CARDINAL, 0, 4), nullptr);
-    std::optional<QMargins> extents;
-    if (reply && reply->type == XCB_ATOM_CARDINAL && reply->format == 32 &&
-        xcb_get_property_value_length(reply) == 16) {
-        const auto* value = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        extents = QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
-    }
-    std::free(reply);
-    return extents;
+    const std::vector<uint32_t> value = Property32(connection, window, property, XCB_ATOM_CARDINAL, 4);
+    if (value.size() != 4) return std::nullopt;
+    return QMargins(int(value[0]), int(value[2]), int(value[1]), int(value[3]));
 }
 
 // Whether the running window manager takes the request (listed in _NET_SUPPORTED).
 bool supports(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t feature) {
-    const xcb_atom_t supported = Atom(connection, "_NET_SUPPORTED");
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024), nullptr);
-    bool found = false;
-    if (reply && reply->type == XCB_ATOM_ATOM && reply->format == 32) {
-        const auto* atoms = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
-        const int count = xcb_get_property_value_length(reply) / 4;
-        for (int at = 0; at < count && !found; ++at) found = atoms[at] == feature;
-    }
-    std::free(reply);
-    return found;
+    const std::vector<uint32_t> atoms =
+        Property32(connection, root, Atom(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM, 1024);
+    return std::find(atoms.begin(), atoms.end(), feature) != atoms.end();
 }
 
 // The X server counts in device pixels, the window's geometry in its own:
