@@ -24,4 +24,4 @@ inline constexpr Qt::WindowFlags kCaptionAndClose =
 Qt::WindowFlags WindowSystemFlags(Qt::WindowFlags flags);
 // A window shown over the main window, a box or a reference window: a dialog
 // with a close button only, as minimised it would leave the program blocked.
-Qt::WindowFlags SecondaryWindowFlags();
+inline Qt::WindowFlags SecondaryWindowFlags() { return WindowSystemFlags(Qt::Dialog | kCaptionAndClose); }

@@ -17,5 +17,3 @@ Qt::WindowFlags WindowSystemFlags(Qt::WindowFlags flags) {
     // button; the button hints stay, to tell the bar its buttons.
     return ProgramDrawsTitleBars() ? (flags & ~Qt::CustomizeWindowHint) | Qt::FramelessWindowHint : flags;
 }
-
-Qt::WindowFlags SecondaryWindowFlags() { return WindowSystemFlags(Qt::Dialog | kCaptionAndClose); }

@@ -9,5 +9,3 @@ bool ProgramDrawsTitleBars() { return false; }
 // The thin border of a dialog: the windows have one size, and a sizing frame
 // would show a resize cursor on their edges.
 Qt::WindowFlags WindowSystemFlags(Qt::WindowFlags flags) { return flags | Qt::MSWindowsFixedSizeDialogHint; }
-
-Qt::WindowFlags SecondaryWindowFlags() { return WindowSystemFlags(Qt::Dialog | kCaptionAndClose); }
