@@ -382,28 +382,6 @@ bool calculates() {
     return Click(vorlek->Button1).empty() && vorlek->Edit4->text() == QStringLiteral("146.4129");
 }
 
-// Waits until the compositor has shown the window at its size, by three repaints one after the other:
-// on Wayland each waits for the compositor's answer to the one before.
-bool settled(QWidget* window) {
-    int paints = 0;
-    struct Count : QObject {
-        int& count;
-        explicit Count(int& c) : count(c) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++count;
-            return false;
-        }
-    } counter(paints);
-    window->installEventFilter(&counter);
-    bool done = true;
-    for (int wanted = 1; wanted <= 3 && done; ++wanted) {
-        window->update();
-        done = QTest::qWaitFor([&] { return paints >= wanted; });
-    }
-    window->removeEventFilter(&counter);
-    return done;
-}
-
 }  // namespace
 
 Q_DECLARE_METATYPE(std::function<void()>)
@@ -585,13 +563,13 @@ private slots:
         } else {
             mutter().keys({kSuper, kUp});
         }
-        QVERIFY(settled(vorlek));
+        QVERIFY(RepaintedThrice(vorlek));
         QCOMPARE(vorlek->size(), size);
         QVERIFY(!vorlek->isMaximized());
         QVERIFY(calculates());
         if (onSway()) swaymsg(QStringLiteral("[title=\"%1\"] fullscreen disable").arg(kMainTitle));
         else mutter().keys({kSuper, kDown});
-        QVERIFY(settled(vorlek));
+        QVERIFY(RepaintedThrice(vorlek));
         QCOMPARE(vorlek->size(), size);
     }
 };
