@@ -205,7 +205,7 @@ private slots:
         else if (typed == "AltGr+Backspace")
             QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
         else QTest::keyClick(edit, Qt::Key_Backspace);
-        QVERIFY2(NotShown(*edit, *expected).isEmpty(), qPrintable(NotShown(*edit, *expected)));
+        QCOMPARE(NotShown(*edit, *expected), QString());
     }
 
     // The "code" column is the control character the key types.
@@ -249,7 +249,7 @@ private slots:
 
         const auto boxes = BoxesDuring([&] { QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(boxes.size(), 0u);
-        QVERIFY2(NotShown(*edit, before).isEmpty(), qPrintable(NotShown(*edit, before)));
+        QCOMPARE(NotShown(*edit, before), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         for (const char* result : {"Edit4", "Edit9", "Edit24"}) QCOMPARE(FieldNamed(result)->text(), QString());
@@ -279,7 +279,7 @@ private slots:
         QCOMPARE(edit->cursorPosition(), caretAfterKey);
         const FieldShows expected = AfterTyped(ruleOf(edit), Shows(*edit), QStringLiteral("7"));
         QTest::keyClicks(edit, QStringLiteral("7"));
-        QVERIFY2(NotShown(*edit, expected).isEmpty(), qPrintable(NotShown(*edit, expected)));
+        QCOMPARE(NotShown(*edit, expected), QString());
     }
 
     void inputMethodTextPassesTheFilter_data() {
@@ -302,7 +302,7 @@ private slots:
         QInputMethodEvent event;
         event.setCommitString(committed);
         QApplication::sendEvent(edit, &event);
-        QVERIFY2(NotShown(*edit, expected).isEmpty(), qPrintable(NotShown(*edit, expected)));
+        QCOMPARE(NotShown(*edit, expected), QString());
     }
 
     void pasteIsNotFiltered_data() {
