@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kSelectAll = -1;
 
-// Every field with a keystroke filter, on every page.
-const char* const kFilteredFields[] = {"Edit3",  "Edit1",  "Edit2",  "Edit16", "Edit17", "Edit6",
-                                       "Edit10", "Edit11", "Edit13", "Edit14", "Edit7",  "Edit21"};
-
 // Puts the field into a state without typing: text, then the caret (or the
 // whole text selected). Returns it as the filter's rule sees it.
 FieldShows prepare(TEdit* field, const QString& text, int caret) {
@@ -127,8 +123,8 @@ private slots:
         for (const Chord& chord : kChords) {
             const int modifiers = int(chord.modifiers);
             // "5-+*/,." typed after the text, on every field with a filter.
-            for (const char* field : kFilteredFields)
-                QTest::addRow("%s: %s", field, chord.name) << field << modifiers << chord.types << "1";
+            for (const QString& field : FilteredFields())
+                QTest::addRow("%s: %s", qPrintable(field), chord.name) << field << modifiers << chord.types << "1";
             QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << chord.types << "1.5";
             QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << chord.types << "";
         }
