@@ -31,20 +31,15 @@ skip() {
   echo "SKIP: $*"
   exit "$kSkip"
 }
-need() {
-  for tool in "$@"; do
-    command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-  done
-}
 
 case "$compositor" in
-  sway) need sway swaymsg grim wtype setpriv python3 ;;
-  mutter) need mutter dbus-run-session ;;
+  sway) need_tools sway swaymsg grim wtype setpriv python3 ;;
+  mutter) need_tools mutter dbus-run-session ;;
   kwin) command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed" ;;
   kwin-xwayland)
     command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-    need xdotool
+    need_tools xdotool
     ;;
   *) die "unknown compositor '$compositor'" ;;
 esac
