@@ -31,20 +31,15 @@ skip() {
   echo "SKIP: $*"
   exit "$kSkip"
 }
-need() {
-  for tool in "$@"; do
-    command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-  done
-}
 
 case "$compositor" in
-  sway) need sway swaymsg grim wtype setpriv python3 ;;
-  mutter) need mutter dbus-run-session ;;
+  sway) need_tools sway swaymsg grim wtype setpriv python3 ;;
+  mutter) need_tools mutter dbus-run-session ;;
   kwin) command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed" ;;
   kwin-xwayland)
     command -v kwin_wayland >/dev/null || skip "kwin_wayland is not installed"
     command -v Xwayland >/dev/null || skip "Xwayland is not installed"
-    need xdotool
+    need_tools xdotool
     ;;
   *) die "unknown compositor '$compositor'" ;;
 esac
@@ -58,16 +53,6 @@ mkdir -p "$out_dir"
 source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"
 log_prefix="$out_dir/e2e-$compositor"
 
-# wait_for SECONDS COMMAND...: true once the command succeeds, polled every tenth of a second.
-wait_for() {
-  local seconds=$1
-  shift
-  for _ in $(seq $((seconds * 10))); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 alive() { kill -0 "${pids[0]}" 2>/dev/null; }
 # sway names its socket itself, the first free "wayland-N".
 socket_open() {
@@ -77,7 +62,7 @@ socket_open() {
 started_or_ended() { socket_open || ! alive; }
 # The compositor ended or opened no socket: this sandbox cannot run it.
 started_or_skip() {
-  wait_for "$kWaitSeconds" started_or_ended
+  await "$kWaitSeconds" started_or_ended
   socket_open && alive && return
   skip "$compositor did not start here: $(grep -v '^\s*$' "$log_prefix-compositor.log" | tail -n 1)"
 }
@@ -129,7 +114,7 @@ on_compositor=(env "${env_vars[@]}" WAYLAND_DISPLAY="$socket" QT_QPA_PLATFORM=wa
   QUENLOR_COMPOSITOR="$compositor")
 if [[ "$compositor" == kwin-xwayland ]]; then
   display_told() { [[ -s "$runtime/display" ]] || ! alive; }
-  wait_for "$kWaitSeconds" display_told
+  await "$kWaitSeconds" display_told
   [[ -s "$runtime/display" ]] || skip "KWin started no X server here: $(grep -v '^\s*$' "$log_prefix-compositor.log" | tail -n 1)"
   # KWin's scripting prints into its log, which the test reads.
   on_compositor=(env -u WAYLAND_DISPLAY "${env_vars[@]}" DISPLAY="$(cat "$runtime/display")" QT_QPA_PLATFORM=xcb
@@ -152,7 +137,7 @@ if [[ "$compositor" == sway ]]; then
   "${on_compositor[@]}" wtype -s 600000 -k Shift_L &
   pids+=($!)
   seat_has_keyboard() { "${on_compositor[@]}" swaymsg -r -t get_seats | grep -q '"capabilities": [2367]'; }
-  wait_for "$kWaitSeconds" seat_has_keyboard || fail "sway's seat got no keyboard"
+  await "$kWaitSeconds" seat_has_keyboard || fail "sway's seat got no keyboard"
 fi
 
 # The real program: it maps its window (on Wayland a buffer committed after the compositor's
@@ -162,15 +147,15 @@ log="$log_prefix-program.log"
 app=$!
 if [[ "$compositor" == kwin-xwayland ]]; then
   mapped() { "${on_compositor[@]}" xdotool search --onlyvisible --name "^$kMainTitle\$" >/dev/null; }
-  wait_for "$kWaitSeconds" mapped || fail "the program mapped no window titled \"$kMainTitle\" (see $log)"
+  await "$kWaitSeconds" mapped || fail "the program mapped no window titled \"$kMainTitle\" (see $log)"
 else
   mapped() { grep -q 'ack_configure' "$log" && grep -q 'wl_surface@[0-9]*\.commit' "$log"; }
-  wait_for "$kWaitSeconds" mapped || fail "the program mapped no window (see $log)"
+  await "$kWaitSeconds" mapped || fail "the program mapped no window (see $log)"
   grep -q "set_title(\"$kMainTitle\")" "$log" || fail "the main window is not titled \"$kMainTitle\""
 fi
 if [[ "$compositor" == sway ]]; then
   border_drawn() { [[ -n "$(main_window_border)" ]]; }
-  wait_for "$kWaitSeconds" border_drawn || fail "sway does not list the main window"
+  await "$kWaitSeconds" border_drawn || fail "sway does not list the main window"
   border=$(main_window_border)
   [[ "$border" != csd ]] || fail "sway holds the main window as decorated by the client"
   echo "sway draws the main window's frame: border \"$border\""

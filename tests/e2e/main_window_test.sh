@@ -45,9 +45,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-for tool in Xvfb xdotool xwininfo xprop import timeout; do
-  command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-done
+need_tools Xvfb xdotool xwininfo xprop import timeout
 [[ -x "$program" ]] || die "program not found: $program"
 [[ -x "$close_window" ]] || die "close_window helper not found: $close_window"
 [[ -x "$hold_map" ]] || die "hold_map helper not found: $hold_map"

@@ -14,9 +14,7 @@ here=$(dirname "${BASH_SOURCE[0]}")
 # shellcheck source=../shell/checks.sh
 source "$here/../shell/checks.sh"
 
-for tool in Xvfb xdotool dbus-run-session timeout; do
-  command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-done
+need_tools Xvfb xdotool dbus-run-session timeout
 [[ -x /usr/libexec/at-spi-bus-launcher ]] || die "no at-spi-bus-launcher (scripts/deps.sh --test installs at-spi2-core)"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || die "no pyatspi (scripts/deps.sh --test installs python3-pyatspi)"
 [[ -x "$program" ]] || die "program not found: $program"

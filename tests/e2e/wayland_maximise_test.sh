@@ -19,9 +19,7 @@ readonly kSocket=quenlor-maximise kSize="489, 343"
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
 # shellcheck source=x_session.sh
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
-for tool in weston Xvfb xdotool; do
-  command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-done
+need_tools weston Xvfb xdotool
 
 # shellcheck source=compositor_runtime.sh
 source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"

@@ -24,7 +24,7 @@ readonly kWaitSeconds=20
 
 # shellcheck source=../shell/checks.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../shell/checks.sh"
-command -v weston >/dev/null || die "missing tool 'weston' (scripts/deps.sh --test installs it)"
+need_tools weston
 
 # shellcheck source=compositor_runtime.sh
 source "$(dirname "${BASH_SOURCE[0]}")/compositor_runtime.sh"

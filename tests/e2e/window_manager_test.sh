@@ -41,9 +41,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-for tool in Xvfb openbox xdotool xwininfo xprop xclip import timeout; do
-  command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-done
+need_tools Xvfb openbox xdotool xwininfo xprop xclip import timeout
 mkdir -p "$out_dir"
 
 start_xvfb "$work" "$screen"

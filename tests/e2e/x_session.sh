@@ -1,8 +1,7 @@
 # shellcheck shell=bash
 # Shared by the tests that run the real program under an X server of their
-# own: the tools' locale, the server, waiting for an event with a deadline,
-# and reading windows as a window manager sees them. Source it after
-# ../shell/checks.sh.
+# own: the tools' locale, the server, and reading windows as a window manager
+# sees them. Source it after ../shell/checks.sh, whose await it uses.
 
 # The tools (xdotool, xprop, xwininfo) read window titles in the locale they
 # run in: with no locale set they cannot match a Chinese title. They get a
@@ -18,17 +17,6 @@ without_locale() {
     [[ "$variable" == LC_* ]] && unset+=(-u "$variable")
   done
   env "${unset[@]}" "$@"
-}
-
-# await SECONDS COMMAND...: runs COMMAND until it succeeds, so a test goes on
-# at the event it needs however slow the machine is; fails when SECONDS pass.
-await() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    ((SECONDS <= deadline)) || return 1
-    sleep 0.05
-  done
 }
 
 # start_xvfb WORK_FOLDER SCREEN: an X server on a display it picks itself

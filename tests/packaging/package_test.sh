@@ -69,10 +69,8 @@ control_field() {
   dpkg-deb -f "$package" "$1"
 }
 
-for tool in git cmake cpack dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog desktop-file-validate appstreamcli \
-  readelf identify Xvfb timeout lintian man gzip sha256sum xdotool ar jq stat; do
-  command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --test installs it)"
-done
+need_tools git cmake cpack dpkg dpkg-deb dpkg-shlibdeps dpkg-parsechangelog desktop-file-validate appstreamcli \
+  readelf identify Xvfb timeout lintian man gzip sha256sum xdotool ar jq stat
 expected_files | sort >"$work/expected"
 arch=$(dpkg --print-architecture)
 deb_name=quenlor_${kVersion}_${arch}.deb

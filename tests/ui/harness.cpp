@@ -327,6 +327,24 @@ bool WhileOpen(TForm* form, const std::function<void()>& check) {
     return active;
 }
 
+bool RepaintedThrice(QWidget* window) {
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint) ++count;
+            return false;
+        }
+    } paints;
+    window->installEventFilter(&paints);
+    bool done = true;
+    for (int wanted = 1; wanted <= 3 && done; ++wanted) {
+        window->update();
+        done = QTest::qWaitFor([&] { return paints.count >= wanted; });
+    }
+    window->removeEventFilter(&paints);
+    return done;
+}
+
 bool IsLoaded(const QString& library) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     return maps.open(QIODevice::ReadOnly) && QString::fromLatin1(maps.readAll()).contains(library);

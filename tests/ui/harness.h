@@ -120,5 +120,11 @@ void ResetPage();
 // became active, and the check did not run.
 bool WhileOpen(TForm* form, const std::function<void()>& check);
 
+// Three repaints of the window one after the other. On Wayland a repaint
+// waits for the compositor's answer to the one before, so by the third the
+// compositor has seen a commit made after any configuration it sent. False
+// when one does not come in time.
+bool RepaintedThrice(QWidget* window);
+
 // Whether a shared library of that name is mapped into the process.
 bool IsLoaded(const QString& library);

@@ -1,6 +1,6 @@
 #include "typed_answers.h"
 
-#include <QHash>
+#include <QStringList>
 #include <string>
 
 #include "toolkit/TEdit.h"
@@ -74,14 +74,31 @@ QString Described(const FieldShows& shows) {
     return QStringLiteral("\"%1\" (at most %2)").arg(described).arg(shows.maxLength);
 }
 
+namespace {
+
+struct FieldRule {
+    const char* field;
+    FilterRule rule;
+};
+const FieldRule kFieldRules[] = {
+    {"Edit3", numtext::decimalFilter},  {"Edit1", numtext::decimalFilter},     {"Edit2", numtext::decimalFilter},
+    {"Edit16", numtext::decimalFilter}, {"Edit17", numtext::decimalFilter},    {"Edit6", numtext::decimalFilter},
+    {"Edit10", numtext::decimalFilter}, {"Edit11", numtext::decimalFilter},    {"Edit13", numtext::decimalFilter},
+    {"Edit14", numtext::decimalFilter}, {"Edit7", numtext::strandCountFilter}, {"Edit21", numtext::digitFilter},
+};
+
+}  // namespace
+
 FilterRule RuleOfField(const QString& name) {
-    static const QHash<QString, FilterRule> rules{
-        {"Edit3", numtext::decimalFilter},  {"Edit1", numtext::decimalFilter},     {"Edit2", numtext::decimalFilter},
-        {"Edit16", numtext::decimalFilter}, {"Edit17", numtext::decimalFilter},    {"Edit6", numtext::decimalFilter},
-        {"Edit10", numtext::decimalFilter}, {"Edit11", numtext::decimalFilter},    {"Edit13", numtext::decimalFilter},
-        {"Edit14", numtext::decimalFilter}, {"Edit7", numtext::strandCountFilter}, {"Edit21", numtext::digitFilter},
-    };
-    return rules.value(name, nullptr);
+    for (const auto& [field, rule] : kFieldRules)
+        if (name == QLatin1String(field)) return rule;
+    return nullptr;
+}
+
+QStringList FilteredFields() {
+    QStringList names;
+    for (const FieldRule& each : kFieldRules) names << QString::fromLatin1(each.field);
+    return names;
 }
 
 // The filter is given the first byte of the character's UTF-8 form, as of

@@ -7,6 +7,7 @@
 // tables' to check.
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 #include "numtext/numtext.h"
@@ -30,6 +31,8 @@ QString Described(const FieldShows& shows);
 
 // The rule that the main window's field of that name is to obey; none for a field without a filter.
 FilterRule RuleOfField(const QString& name);
+// The main window's fields that have a filter, each page's in their order.
+QStringList FilteredFields();
 
 // After one typed character (text of one character, a surrogate pair counting as one).
 FieldShows AfterTyped(FilterRule rule, const FieldShows& before, const QString& character);

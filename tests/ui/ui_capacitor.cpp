@@ -116,7 +116,7 @@ private slots:
         TypeInto(code, QString());
         const FieldShows expected = AfterTypedText(RuleOfField(code->objectName()), Shows(*code), typed);
         TypeCharacters(code, typed);
-        QVERIFY2(NotShown(*code, expected).isEmpty(), qPrintable(NotShown(*code, expected)));
+        QCOMPARE(NotShown(*code, expected), QString());
     }
 
     void prompts_data() {

@@ -59,39 +59,49 @@ QString run(const QString& program, const QStringList& arguments, QByteArray* ou
 
 QString swaymsg(const QString& command) { return run(QStringLiteral("swaymsg"), {command}); }
 
-// sway's record of one of our windows, found by its title in its tree.
-QJsonObject swayNode(const QString& title) {
+// sway's tree of outputs, workspaces and windows; empty when swaymsg fails.
+QJsonObject swayTree() {
     QByteArray tree;
     if (!run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree)
              .isEmpty())
         return {};
-    std::function<QJsonObject(const QJsonObject&)> find = [&](const QJsonObject& node) -> QJsonObject {
-        if (node.value(QStringLiteral("name")).toString() == title &&
-            node.value(QStringLiteral("pid")).toInteger() == QCoreApplication::applicationPid())
-            return node;
-        for (const char* children : {"nodes", "floating_nodes"})
-            for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
-                if (QJsonObject found = find(child.toObject()); !found.isEmpty()) return found;
-        return {};
-    };
-    return find(QJsonDocument::fromJson(tree).object());
+    return QJsonDocument::fromJson(tree).object();
+}
+
+// Visits the node and all below it, depth first, in the order sway draws:
+// a later floating window covers an earlier one. Stops where visit says true.
+bool anySwayNode(const QJsonObject& node, const std::function<bool(const QJsonObject&)>& visit) {
+    if (visit(node)) return true;
+    for (const char* children : {"nodes", "floating_nodes"})
+        for (const QJsonValue child : node.value(QLatin1String(children)).toArray())
+            if (anySwayNode(child.toObject(), visit)) return true;
+    return false;
+}
+
+// sway's record of one of our windows, found by its title in its tree.
+QJsonObject swayNode(const QString& title) {
+    QJsonObject found;
+    anySwayNode(swayTree(), [&](const QJsonObject& node) {
+        if (node.value(QStringLiteral("name")).toString() != title ||
+            node.value(QStringLiteral("pid")).toInteger() != QCoreApplication::applicationPid())
+            return false;
+        found = node;
+        return true;
+    });
+    return found;
 }
 
 // Whether sway stacks the first window above the second: its floating windows stand in their order.
 bool swayStacksAbove(const QWidget* upper, const QWidget* lower) {
-    QByteArray tree;
-    run(QStringLiteral("swaymsg"), {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")}, &tree);
-    // Depth first, in the order sway draws: a later floating window covers an earlier one.
     QStringList order;
-    std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
+    anySwayNode(swayTree(), [&](const QJsonObject& node) {
         order << node.value(QStringLiteral("name")).toString();
-        for (const char* children : {"nodes", "floating_nodes"})
-            for (const QJsonValue child : node.value(QLatin1String(children)).toArray()) walk(child.toObject());
-    };
-    walk(QJsonDocument::fromJson(tree).object());
-
+        return false;
+    });
     return order.lastIndexOf(upper->windowTitle()) > order.lastIndexOf(lower->windowTitle());
 }
+
+int intAt(const QJsonObject& object, const char* key) { return object.value(QLatin1String(key)).toInt(); }
 
 bool swaySays(const QWidget* window, const char* key) {
     return swayNode(window->windowTitle()).value(QLatin1String(key)).toBool();
@@ -102,9 +112,8 @@ QRect swayPlace(const QWidget* window) {
     const QJsonObject node = swayNode(window->windowTitle());
     const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
     const QJsonObject inside = node.value(QStringLiteral("window_rect")).toObject();
-    const auto at = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
-    return {at(rect, "x") + at(inside, "x"), at(rect, "y") + at(inside, "y"), at(inside, "width"),
-            at(inside, "height")};
+    return {intAt(rect, "x") + intAt(inside, "x"), intAt(rect, "y") + intAt(inside, "y"), intAt(inside, "width"),
+            intAt(inside, "height")};
 }
 
 // mutter takes input from a remote-desktop session on the session bus, which lives as long as our connection.
@@ -231,11 +240,12 @@ void pressReturn() {
 
 // The rectangle sway gives a window's frame and inside.
 QRect swayFrame(const QWidget* window) {
-    const QJsonObject rect = swayNode(window->windowTitle()).value(QStringLiteral("rect")).toObject();
-    const QJsonObject bar = swayNode(window->windowTitle()).value(QStringLiteral("deco_rect")).toObject();
-    const auto at = [](const QJsonObject& r, const char* key) { return r.value(QLatin1String(key)).toInt(); };
-    return QRect(at(rect, "x"), at(rect, "y"), at(rect, "width"), at(rect, "height"))
-        .united(QRect(at(rect, "x"), at(rect, "y") - at(bar, "height"), at(rect, "width"), at(bar, "height")));
+    const QJsonObject node = swayNode(window->windowTitle());
+    const QJsonObject rect = node.value(QStringLiteral("rect")).toObject();
+    const QJsonObject bar = node.value(QStringLiteral("deco_rect")).toObject();
+    return QRect(intAt(rect, "x"), intAt(rect, "y"), intAt(rect, "width"), intAt(rect, "height"))
+        .united(QRect(intAt(rect, "x"), intAt(rect, "y") - intAt(bar, "height"), intAt(rect, "width"),
+                      intAt(bar, "height")));
 }
 
 // Whether the window itself is told of the pointer: a blocked window never is, whatever stands where.
@@ -380,28 +390,6 @@ bool calculates() {
     TypeInto(vorlek->Edit1, QStringLiteral("100"));
     TypeInto(vorlek->Edit2, QStringLiteral("1"));
     return Click(vorlek->Button1).empty() && vorlek->Edit4->text() == QStringLiteral("146.4129");
-}
-
-// Waits until the compositor has shown the window at its size, by three repaints one after the other:
-// on Wayland each waits for the compositor's answer to the one before.
-bool settled(QWidget* window) {
-    int paints = 0;
-    struct Count : QObject {
-        int& count;
-        explicit Count(int& c) : count(c) {}
-        bool eventFilter(QObject*, QEvent* event) override {
-            if (event->type() == QEvent::Paint) ++count;
-            return false;
-        }
-    } counter(paints);
-    window->installEventFilter(&counter);
-    bool done = true;
-    for (int wanted = 1; wanted <= 3 && done; ++wanted) {
-        window->update();
-        done = QTest::qWaitFor([&] { return paints >= wanted; });
-    }
-    window->removeEventFilter(&counter);
-    return done;
 }
 
 }  // namespace
@@ -585,13 +573,13 @@ private slots:
         } else {
             mutter().keys({kSuper, kUp});
         }
-        QVERIFY(settled(vorlek));
+        QVERIFY(RepaintedThrice(vorlek));
         QCOMPARE(vorlek->size(), size);
         QVERIFY(!vorlek->isMaximized());
         QVERIFY(calculates());
         if (onSway()) swaymsg(QStringLiteral("[title=\"%1\"] fullscreen disable").arg(kMainTitle));
         else mutter().keys({kSuper, kDown});
-        QVERIFY(settled(vorlek));
+        QVERIFY(RepaintedThrice(vorlek));
         QCOMPARE(vorlek->size(), size);
     }
 };

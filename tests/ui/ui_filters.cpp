@@ -20,10 +20,6 @@ namespace {
 
 constexpr int kSelectAll = -1;
 
-// Every field with a keystroke filter, on every page.
-const char* const kFilteredFields[] = {"Edit3",  "Edit1",  "Edit2",  "Edit16", "Edit17", "Edit6",
-                                       "Edit10", "Edit11", "Edit13", "Edit14", "Edit7",  "Edit21"};
-
 // Puts the field into a state without typing: text, then the caret (or the
 // whole text selected). Returns it as the filter's rule sees it.
 FieldShows prepare(TEdit* field, const QString& text, int caret) {
@@ -127,8 +123,8 @@ private slots:
         for (const Chord& chord : kChords) {
             const int modifiers = int(chord.modifiers);
             // "5-+*/,." typed after the text, on every field with a filter.
-            for (const char* field : kFilteredFields)
-                QTest::addRow("%s: %s", field, chord.name) << field << modifiers << chord.types << "1";
+            for (const QString& field : FilteredFields())
+                QTest::addRow("%s: %s", qPrintable(field), chord.name) << field << modifiers << chord.types << "1";
             QTest::addRow("second point: %s", chord.name) << "Edit3" << modifiers << chord.types << "1.5";
             QTest::addRow("into the empty field: %s", chord.name) << "Edit3" << modifiers << chord.types << "";
         }
@@ -205,7 +201,7 @@ private slots:
         else if (typed == "AltGr+Backspace")
             QTest::keyClick(edit, Qt::Key_Backspace, Qt::ControlModifier | Qt::AltModifier);
         else QTest::keyClick(edit, Qt::Key_Backspace);
-        QVERIFY2(NotShown(*edit, *expected).isEmpty(), qPrintable(NotShown(*edit, *expected)));
+        QCOMPARE(NotShown(*edit, *expected), QString());
     }
 
     // The "code" column is the control character the key types.
@@ -249,7 +245,7 @@ private slots:
 
         const auto boxes = BoxesDuring([&] { QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers)); });
         QCOMPARE(boxes.size(), 0u);
-        QVERIFY2(NotShown(*edit, before).isEmpty(), qPrintable(NotShown(*edit, before)));
+        QCOMPARE(NotShown(*edit, before), QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("99"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(edit));
         for (const char* result : {"Edit4", "Edit9", "Edit24"}) QCOMPARE(FieldNamed(result)->text(), QString());
@@ -279,7 +275,7 @@ private slots:
         QCOMPARE(edit->cursorPosition(), caretAfterKey);
         const FieldShows expected = AfterTyped(ruleOf(edit), Shows(*edit), QStringLiteral("7"));
         QTest::keyClicks(edit, QStringLiteral("7"));
-        QVERIFY2(NotShown(*edit, expected).isEmpty(), qPrintable(NotShown(*edit, expected)));
+        QCOMPARE(NotShown(*edit, expected), QString());
     }
 
     void inputMethodTextPassesTheFilter_data() {
@@ -302,7 +298,7 @@ private slots:
         QInputMethodEvent event;
         event.setCommitString(committed);
         QApplication::sendEvent(edit, &event);
-        QVERIFY2(NotShown(*edit, expected).isEmpty(), qPrintable(NotShown(*edit, expected)));
+        QCOMPARE(NotShown(*edit, expected), QString());
     }
 
     void pasteIsNotFiltered_data() {

@@ -156,18 +156,6 @@ private:
     QWidget* window_;
 };
 
-// Three repaints one after the other. On Wayland a repaint waits for the
-// compositor's answer to the one before, so by the third the compositor has
-// seen a commit made after any configuration it sent for the request.
-bool repaintedThrice(QWidget* window) {
-    Events paints(window, QEvent::Paint);
-    for (int wanted = 1; wanted <= 3; ++wanted) {
-        window->update();
-        if (!QTest::qWaitFor([&] { return paints.count >= wanted; })) return false;
-    }
-    return true;
-}
-
 // A double click on a title bar maximises a window on many desktops; on our
 // own bar it does nothing. The window manager's bar is not there to click.
 void doubleClickTitleBar(QWidget* window) {
@@ -246,7 +234,7 @@ private slots:
         const QString fault = titleBarFault(vorlek, {QStringLiteral("minimise"), QStringLiteral("close")});
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(vorlek->windowHandle()->transientParent(), nullptr);
-        if (repaintedThrice(vorlek)) screenshot(QStringLiteral("main-window"));
+        if (RepaintedThrice(vorlek)) screenshot(QStringLiteral("main-window"));
     }
 
     void typingAndCalculate() {
@@ -299,7 +287,7 @@ private slots:
                 parent = box->windowHandle()->transientParent();
                 toldMain = windowSystemParentIsMain(box);
                 seenModality = box->windowModality();
-                if (repaintedThrice(box)) screenshot(QTest::currentDataTag());
+                if (RepaintedThrice(box)) screenshot(QTest::currentDataTag());
             },
             closed);
         QCOMPARE(seenCaption, caption);
@@ -367,7 +355,7 @@ private slots:
                 toldMain = windowSystemParentIsMain(form);
                 barFault = titleBarFault(form, {QStringLiteral("close")});
                 scrollBox = form->findChild<QWidget*>(QStringLiteral("scrlbx1"))->geometry();
-                if (repaintedThrice(form)) screenshot(QTest::currentDataTag());
+                if (RepaintedThrice(form)) screenshot(QTest::currentDataTag());
             },
             closed));
         QCOMPARE(parent, vorlek->windowHandle());
@@ -382,7 +370,7 @@ private slots:
 
     void mainWindowBarDoubleClickKeepsItsSize() {
         doubleClickTitleBar(vorlek);
-        QVERIFY(repaintedThrice(vorlek));
+        QVERIFY(RepaintedThrice(vorlek));
         QCOMPARE(vorlek->size(), QSize(487, 317).grownBy(TitleBarFrame(vorlek)));
         QVERIFY(!vorlek->windowHandle()->windowStates().testFlag(Qt::WindowMaximized));
         // And the program still answers.

@@ -142,7 +142,7 @@ private slots:
         else count->setCursorPosition(caret);
         const FieldShows expected = AfterTypedText(RuleOfField(count->objectName()), Shows(*count), typed);
         TypeCharacters(count, typed);
-        QVERIFY2(NotShown(*count, expected).isEmpty(), qPrintable(NotShown(*count, expected)));
+        QCOMPARE(NotShown(*count, expected), QString());
     }
 
     void prompts_data() {
