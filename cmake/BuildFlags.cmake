@@ -27,13 +27,9 @@ set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" PROPERTY RULE_LAUNCH_CUSTOM
   "${CMAKE_COMMAND} -E env QT_RCC_SOURCE_DATE_OVERRIDE=1")
 
 # Windows' loader places and protects the program as these ask (ASLR above
-# 4 GiB, no executable data); Debian's flags below are for ELF and its loader.
+# 4 GiB, no executable data).
 if(WIN32)
   add_link_options(-Wl,--dynamicbase -Wl,--nxcompat -Wl,--high-entropy-va)
-  if(CMAKE_BUILD_TYPE STREQUAL "Release")
-    add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
-  endif()
-  return()
 endif()
 
 if(NOT CMAKE_BUILD_TYPE STREQUAL "Release")
@@ -43,6 +39,11 @@ endif()
 # Debug information is stripped from the package, but __FILE__ and the
 # linker's notes would still carry the folders.
 add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${PROJECT_BINARY_DIR}=.")
+
+# Debian's flags below are for ELF and its loader.
+if(WIN32)
+  return()
+endif()
 
 # CMake takes CXXFLAGS and LDFLAGS from the environment into these at the
 # first configure; CPPFLAGS it does not take, but whoever sets it has chosen.

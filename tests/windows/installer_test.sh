@@ -14,25 +14,15 @@ here=$(dirname "${BASH_SOURCE[0]}")
 source "$here/../shell/checks.sh"
 # shellcheck source=../e2e/x_session.sh
 source "$here/../e2e/x_session.sh"
+# shellcheck source=wine_session.sh
+source "$here/wine_session.sh"
 readonly kKey='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenlor'
 readonly kMachineKey='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Quenlor'
 readonly kTarget='C:\安装 测试\Quenlor' kWaitSeconds=180
 
-work=$(mktemp -d)
-xvfb_pid="" app_pid=""
 wine=/usr/lib/wine/wine64
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-  /usr/lib/wine/wineserver -k 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 [[ -f $setup ]] || die "no installer at $setup"
-cp -a "$template" "$work/prefix"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-start_xvfb "$work" 1280x1024
+wine_session "$template"
 folder=$WINEPREFIX/drive_c/安装\ 测试/Quenlor
 value() { # <key> <name>: the value's data, as reg prints it
   "$wine" reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | awk -v n="$2" '$1 == n {sub(/^ *[^ ]+ +[^ ]+ +/, ""); print}'

@@ -18,6 +18,8 @@ zip=$(readlink -f "$zip")
 source "$here/../shell/checks.sh"
 # shellcheck source=../e2e/x_session.sh
 source "$here/../e2e/x_session.sh"
+# shellcheck source=wine_session.sh
+source "$here/wine_session.sh"
 # A first start in a new prefix under load has taken over a minute (wine sets up
 # its display and fonts then); later starts take a few seconds.
 readonly kTitle="Quenlor V1.2" kWaitSeconds=180
@@ -37,16 +39,6 @@ power|262|Unit1_TabSheet3.ui|Image2|type:Edit10=220 type:Edit11=100 click:Button
 resistor|330|Unit1_ts2.ui|Image4 Image5|pick:ComboBox4=2 pick:ComboBox5=3 pick:ComboBox6=1 pick:ComboBox7=1 read:Edit25 read:Edit26 read:Edit29 pick:ComboBox8=4 pick:ComboBox9=5 pick:ComboBox10=6 pick:ComboBox11=2 pick:ComboBox12=2 read:Edit27 read:Edit28 read:Edit30
 capacitor|378|Unit1_ts3.ui|img7|type:Edit21=332 click:btn5 read:Edit22 read:Edit23 read:Edit24"
 
-work=$(mktemp -d)
-xvfb_pid="" app_pid=""
-cleanup() {
-  [[ -n $app_pid ]] && kill "$app_pid" 2>/dev/null
-  [[ -d $work/prefix ]] && WINEPREFIX=$work/prefix /usr/lib/wine/wineserver -k 2>/dev/null
-  [[ -n $xvfb_pid ]] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
 for tool in Xvfb xdotool xclip import compare unzip python3; do
   command -v "$tool" >/dev/null || die "missing tool '$tool' (scripts/deps.sh --windows installs it)"
 done
@@ -54,13 +46,11 @@ done
 [[ -x $linux_program ]] || die "no Linux program at $linux_program"
 rm -rf "$out" && mkdir -p "$out"
 
-cp -a "$template" "$work/prefix"
-export WINEPREFIX=$work/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_session "$template"
 folder="$work/程序 文件夹"
 mkdir -p "$folder" && (cd "$folder" && unzip -q "$zip") || die "the zip does not unpack"
 exe=$(find "$folder" -name quenlor.exe | head -n1)
 [[ -n $exe ]] || die "no quenlor.exe in the zip"
-start_xvfb "$work" 1280x1024
 touch "$work/unpacked"
 
 # start <linux|windows>: the program running, its main window in $main.
